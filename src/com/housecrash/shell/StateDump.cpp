@@ -1,0 +1,47 @@
+#include <nlohmann/json.hpp>
+
+#include "Main.h"
+#include "com/housecrash/GameObjClass.h"
+
+namespace com::housecrash {
+
+void GameObjClass::DumpState(nlohmann::json& out) const {
+  out["gGame_Status"] = gGame_Status;
+  out["pFrontend_Status"] = pFrontend_Status;
+  out["gTimeinterval"] = MainObj->gTimeinterval;
+  out["gLastMilliseconds"] = MainObj->gLastMilliseconds;
+  out["pRetrievedStoryEntitiesXML"] = pRetrievedStoryEntitiesXML;
+  out["pRetrievedStoryEventsXML"] = pRetrievedStoryEventsXML;
+  out["pGameSavePresent"] = pGameSavePresent;
+  out["pContinueGame"] = pContinueGame;
+  out["pChatterburgPromoCode"] = pChatterburgPromoCode;
+  out["pIntermission_Countdown"] = pIntermission_Countdown;
+  out["pMiniGameNPCScoreBeaten"] = pMiniGameNPCScoreBeaten;
+  out["pActiveLevel"] = pActiveLevel;
+  out["pLock_UserInput"] = pLock_UserInput;
+  out["pAudioOn"] = pAudioOn;
+  out["pPausePreviousState"] = pPausePreviousState;
+  out["pAdMobInitialized"] = pAdMobInitialized;
+  out["pAdMobActive"] = pAdMobActive;
+  out["pMouseActions"] = pMouseActions;
+
+  out["arrowLeft"] = arrowLeft;
+  out["arrowRight"] = arrowRight;
+  out["arrowUp"] = arrowUp;
+  out["arrowDown"] = arrowDown;
+  out["W_KeyDown"] = W_KeyDown;
+  out["A_KeyDown"] = A_KeyDown;
+  out["S_KeyDown"] = S_KeyDown;
+  out["D_KeyDown"] = D_KeyDown;
+  out["V_KeyDown"] = V_KeyDown;
+  out["SpaceBar_Down"] = SpaceBar_Down;
+  out["EnterKeydown"] = EnterKeydown;
+  out["Anykey_Down"] = Anykey_Down;
+  out["pKeyErrorCorrectionValueList"] = pKeyErrorCorrectionValueList;
+
+  auto* bar = MainObj->getChildByName("loader_bar");
+  out["loader_bar_width"] = bar ? nlohmann::json(bar->width()) : nlohmann::json(nullptr);
+  out["pSoundChannel1"] = pSoundChannel1 ? nlohmann::json(pSoundChannel1.id()) : nlohmann::json(nullptr);
+}
+
+}  // namespace com::housecrash
