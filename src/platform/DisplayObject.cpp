@@ -1,6 +1,7 @@
 #include "platform/DisplayObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Debug.h"
 
@@ -54,27 +55,30 @@ Rect DisplayObject::getBounds(const DisplayObject* space) const {
   return b.rect();
 }
 
-double DisplayObject::width() const {
+namespace {
+Rect parentBox(const DisplayObject& o) {
   BoundsBuilder b;
-  accumulateBounds(localMatrix(), b);
-  return b.rect().width;
+  o.accumulateBounds(o.localMatrix(), b);
+  return b.rect();
 }
+// Sizes are reported in twentieths of a pixel, so a size that was set reads
+// back exactly and can be compared with the value it was set to.
+double twips(double v) { return std::round(v * 20) / 20; }
+}  // namespace
 
-double DisplayObject::height() const {
-  BoundsBuilder b;
-  accumulateBounds(localMatrix(), b);
-  return b.rect().height;
-}
+double DisplayObject::width() const { return twips(parentBox(*this).width); }
+
+double DisplayObject::height() const { return twips(parentBox(*this).height); }
 
 void DisplayObject::setWidth(double w) {
   // Scale so that the parent-space width becomes w; rotation is kept.
-  double current = width();
+  double current = parentBox(*this).width;
   if (current <= 0) return;
   scaleX *= w / current;
 }
 
 void DisplayObject::setHeight(double h) {
-  double current = height();
+  double current = parentBox(*this).height;
   if (current <= 0) return;
   scaleY *= h / current;
 }

@@ -70,8 +70,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // `space`; nullptr means the object's own local space. An object with no
   // content reports a zero box at its origin.
   Rect getBounds(const DisplayObject* space) const;
-  // Width and height of the box in the parent's coordinates. Setting one
-  // rescales the object so the box has that size (no effect on empty content).
+  // Width and height of the box in the parent's coordinates, in whole
+  // twentieths of a pixel. Setting one rescales the object so the box has that
+  // size (no effect on empty content).
   double width() const;
   double height() const;
   void setWidth(double w);
