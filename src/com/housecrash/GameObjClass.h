@@ -148,7 +148,12 @@ class GameObjClass {
 
   // ===== State dump (headless runs and tests) ==================================
   // Adds every field the built components own to `out`, under its own name.
+  // Each subsystem adds its own fields in its own folder.
   void DumpState(nlohmann::json& out) const;
+  void DumpWorldState(nlohmann::json& out) const;
+  void DumpStoryState(nlohmann::json& out) const;
+  void DumpInteractionState(nlohmann::json& out) const;
+  void DumpArcadeState(nlohmann::json& out) const;
 
  private:
   hc::Platform* platform_;

@@ -42,6 +42,11 @@ void GameObjClass::DumpState(nlohmann::json& out) const {
   auto* bar = MainObj->getChildByName("loader_bar");
   out["loader_bar_width"] = bar ? nlohmann::json(bar->width()) : nlohmann::json(nullptr);
   out["pSoundChannel1"] = pSoundChannel1 ? nlohmann::json(pSoundChannel1.id()) : nlohmann::json(nullptr);
+
+  DumpWorldState(out);
+  DumpStoryState(out);
+  DumpInteractionState(out);
+  DumpArcadeState(out);
 }
 
 }  // namespace com::housecrash

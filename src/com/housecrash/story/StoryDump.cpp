@@ -1,0 +1,9 @@
+#include <nlohmann/json.hpp>
+
+#include "com/housecrash/GameObjClass.h"
+
+namespace com::housecrash {
+
+void GameObjClass::DumpStoryState(nlohmann::json& out) const {}
+
+}  // namespace com::housecrash
