@@ -1,0 +1,456 @@
+#include "platform/cairo/CairoPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/Debug.h"
+
+namespace hc {
+namespace {
+
+constexpr size_t kNone = static_cast<size_t>(-1);
+
+// Cairo puts its context into a permanent error state when given invalid
+// UTF-8, so every byte sequence is validated here first. Returns the byte
+// length of the sequence at `i` and the code point it stands for: '?' for an
+// invalid sequence (one byte), ' ' for control characters (NUL included).
+size_t decodeUtf8(std::string_view s, size_t i, size_t end, uint32_t& cp) {
+  auto c = static_cast<unsigned char>(s[i]);
+  if (c < 0x80) {
+    cp = (c < 0x20 || c == 0x7f) ? ' ' : c;
+    return 1;
+  }
+  size_t n;
+  uint32_t v, min;
+  if ((c & 0xe0) == 0xc0) n = 2, v = c & 0x1f, min = 0x80;
+  else if ((c & 0xf0) == 0xe0) n = 3, v = c & 0x0f, min = 0x800;
+  else if ((c & 0xf8) == 0xf0) n = 4, v = c & 0x07, min = 0x10000;
+  else {
+    cp = '?';
+    return 1;
+  }
+  if (i + n > end) {
+    cp = '?';
+    return 1;
+  }
+  for (size_t k = 1; k < n; ++k) {
+    auto cc = static_cast<unsigned char>(s[i + k]);
+    if ((cc & 0xc0) != 0x80) {
+      cp = '?';
+      return 1;
+    }
+    v = (v << 6) | (cc & 0x3f);
+  }
+  if (v < min || v > 0x10ffff || (v >= 0xd800 && v <= 0xdfff) || (v >= 0xfdd0 && v <= 0xfdef) ||
+      (v & 0xfffe) == 0xfffe) {
+    cp = '?';
+    return 1;
+  }
+  cp = v;
+  return n;
+}
+
+void appendPath(cairo_t* cr, const Path& path) {
+  cairo_new_path(cr);
+  for (const Path::Cmd& c : path.cmds()) {
+    switch (c.verb) {
+      case Path::Verb::Move: cairo_move_to(cr, c.p[0].x, c.p[0].y); break;
+      case Path::Verb::Line: cairo_line_to(cr, c.p[0].x, c.p[0].y); break;
+      case Path::Verb::Cubic:
+        cairo_curve_to(cr, c.p[0].x, c.p[0].y, c.p[1].x, c.p[1].y, c.p[2].x, c.p[2].y);
+        break;
+      case Path::Verb::Close: cairo_close_path(cr); break;
+    }
+  }
+}
+
+void setColor(cairo_t* cr, const Color& c) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, std::clamp(c.a, 0.0, 1.0));
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+// One face at one size: its vertical metrics and the advance of every code
+// point met so far. The toy text API places glyphs by their advances alone
+// (no kerning), so a line's width is the sum of its characters' advances.
+struct CairoPainter::FontMetrics {
+  std::string family;
+  bool bold = false;
+  double size = 0;
+  cairo_font_face_t* face = nullptr;
+  cairo_scaled_font_t* scaled = nullptr;  // identity transform, for measuring
+  double ascent = 0;
+  double descent = 0;
+  double ascii[128];
+  std::unordered_map<uint32_t, double> others;
+
+  ~FontMetrics() {
+    if (scaled) cairo_scaled_font_destroy(scaled);
+    if (face) cairo_font_face_destroy(face);
+  }
+};
+
+CairoPainter::CairoPainter(cairo_t* cr) : cr_(cr) {
+  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
+  // Unhinted metrics: a line measures the same at every scale, so a text that
+  // fits its box still fits when its clip is scaled.
+  fontOptions_ = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(fontOptions_, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_antialias(fontOptions_, CAIRO_ANTIALIAS_GRAY);
+  cairo_set_font_options(cr_, fontOptions_);
+}
+
+CairoPainter::~CairoPainter() {
+  fonts_.clear();
+  cairo_font_options_destroy(fontOptions_);
+}
+
+// --- State ---------------------------------------------------------------------------
+
+void CairoPainter::save() {
+  cairo_save(cr_);
+  hiddenStack_.push_back(hidden_);
+}
+
+void CairoPainter::restore() {
+  HC_ASSERT(!hiddenStack_.empty(), "CairoPainter::restore without save");
+  if (hiddenStack_.empty()) return;
+  cairo_restore(cr_);
+  hidden_ = hiddenStack_.back();
+  hiddenStack_.pop_back();
+}
+
+void CairoPainter::transform(const Matrix& m) {
+  if (hidden_) return;
+  cairo_matrix_t local{m.a, m.b, m.c, m.d, m.tx, m.ty};
+  cairo_matrix_t ctm, result;
+  cairo_get_matrix(cr_, &ctm);
+  cairo_matrix_multiply(&result, &local, &ctm);
+  double det = result.xx * result.yy - result.yx * result.xy;
+  // A clip scaled to nothing (a loader bar at width 0) is simply not drawn.
+  if (!std::isfinite(det) || std::fabs(det) < 1e-12 || !std::isfinite(result.x0) ||
+      !std::isfinite(result.y0)) {
+    hidden_ = true;
+    return;
+  }
+  cairo_set_matrix(cr_, &result);
+}
+
+void CairoPainter::clipRect(const Rect& r) {
+  if (hidden_) return;
+  cairo_new_path(cr_);
+  cairo_rectangle(cr_, r.x, r.y, r.width, r.height);
+  cairo_clip(cr_);
+}
+
+// --- Group opacity ---------------------------------------------------------------------
+
+void CairoPainter::beginLayer(double alpha) {
+  hiddenStack_.push_back(hidden_);
+  if (hidden_ || !(alpha > 0)) {
+    hidden_ = true;
+    layers_.push_back(-1);
+    return;
+  }
+  if (alpha >= 1) {
+    cairo_save(cr_);
+    layers_.push_back(1);
+    return;
+  }
+  cairo_push_group(cr_);
+  layers_.push_back(alpha);
+}
+
+void CairoPainter::endLayer() {
+  HC_ASSERT(!layers_.empty(), "CairoPainter::endLayer without beginLayer");
+  if (layers_.empty()) return;
+  double alpha = layers_.back();
+  layers_.pop_back();
+  hidden_ = hiddenStack_.back();
+  hiddenStack_.pop_back();
+  if (alpha < 0) return;
+  if (alpha >= 1) {
+    cairo_restore(cr_);
+    return;
+  }
+  cairo_pop_group_to_source(cr_);
+  cairo_paint_with_alpha(cr_, alpha);
+}
+
+// --- Drawing ------------------------------------------------------------------------------
+
+void CairoPainter::fillPath(const Path& path, const Color& color) {
+  if (hidden_ || !(color.a > 0) || path.empty()) return;
+  appendPath(cr_, path);
+  setColor(cr_, color);
+  cairo_fill(cr_);
+}
+
+void CairoPainter::strokePath(const Path& path, const Stroke& stroke) {
+  if (hidden_ || !(stroke.color.a > 0) || !(stroke.width > 0) || path.empty()) return;
+  appendPath(cr_, path);
+  setColor(cr_, stroke.color);
+  cairo_set_line_width(cr_, stroke.width);
+  cairo_stroke(cr_);
+}
+
+void CairoPainter::clear(const Color& color) {
+  cairo_save(cr_);
+  cairo_reset_clip(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+  setColor(cr_, color);
+  cairo_paint(cr_);
+  cairo_restore(cr_);
+}
+
+// --- Text ----------------------------------------------------------------------------------
+
+CairoPainter::FontMetrics& CairoPainter::font(const TextStyle& style) {
+  auto matches = [&](const FontMetrics& f) {
+    return f.size == style.size && f.bold == style.bold && f.family == style.font;
+  };
+  if (lastFont_ && matches(*lastFont_)) return *lastFont_;
+  for (auto& f : fonts_)
+    if (matches(*f)) return *(lastFont_ = f.get());
+  // Sizes are few in a game; a run that keeps inventing new ones starts over.
+  if (fonts_.size() >= 256) fonts_.clear();
+
+  auto f = std::make_unique<FontMetrics>();
+  f->family = style.font;
+  f->bold = style.bold;
+  f->size = style.size;
+  f->face = cairo_toy_font_face_create(style.font.c_str(), CAIRO_FONT_SLANT_NORMAL,
+                                       style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_matrix_t fontMatrix, identity;
+  cairo_matrix_init_scale(&fontMatrix, style.size, style.size);
+  cairo_matrix_init_identity(&identity);
+  f->scaled = cairo_scaled_font_create(f->face, &fontMatrix, &identity, fontOptions_);
+  if (cairo_scaled_font_status(f->scaled) != CAIRO_STATUS_SUCCESS)
+    debug::trace("cairo", "font ", style.font, " at ", style.size, " unavailable");
+  cairo_font_extents_t fe;
+  cairo_scaled_font_extents(f->scaled, &fe);
+  f->ascent = fe.ascent;
+  f->descent = fe.descent;
+  std::fill(std::begin(f->ascii), std::end(f->ascii), -1.0);
+  fonts_.push_back(std::move(f));
+  return *(lastFont_ = fonts_.back().get());
+}
+
+double CairoPainter::advance(FontMetrics& f, uint32_t cp) {
+  double* slot = nullptr;
+  if (cp < 128) {
+    if (f.ascii[cp] >= 0) return f.ascii[cp];
+    slot = &f.ascii[cp];
+  } else if (auto it = f.others.find(cp); it != f.others.end()) {
+    return it->second;
+  }
+  char buf[5] = {};
+  if (cp < 0x80) {
+    buf[0] = static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    buf[0] = static_cast<char>(0xc0 | (cp >> 6));
+    buf[1] = static_cast<char>(0x80 | (cp & 0x3f));
+  } else if (cp < 0x10000) {
+    buf[0] = static_cast<char>(0xe0 | (cp >> 12));
+    buf[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+    buf[2] = static_cast<char>(0x80 | (cp & 0x3f));
+  } else {
+    buf[0] = static_cast<char>(0xf0 | (cp >> 18));
+    buf[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
+    buf[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+    buf[3] = static_cast<char>(0x80 | (cp & 0x3f));
+  }
+  cairo_text_extents_t te;
+  cairo_scaled_font_text_extents(f.scaled, buf, &te);
+  double a = std::isfinite(te.x_advance) ? te.x_advance : 0;
+  if (slot) *slot = a;
+  else f.others.emplace(cp, a);
+  return a;
+}
+
+double CairoPainter::measureText(std::string_view text, const TextStyle& style) {
+  FontMetrics& f = font(style);
+  double w = 0;
+  uint32_t cp;
+  for (size_t i = 0; i < text.size();) {
+    i += decodeUtf8(text, i, text.size(), cp);
+    w += advance(f, cp);
+  }
+  return w;
+}
+
+void CairoPainter::layoutParagraph(std::string_view text, size_t begin, size_t end, FontMetrics& f,
+                                   const TextBox& box) {
+  size_t pos = begin;
+  do {
+    size_t lineStart = pos;
+    double w = 0;
+    double inkWidth = 0;  // up to the last non-space character
+    size_t breakAt = kNone;
+    double widthAtBreak = 0;
+    bool prevSpace = false;
+    bool broke = false;
+    uint32_t cp;
+    for (size_t i = pos; i < end;) {
+      size_t n = decodeUtf8(text, i, end, cp);
+      double adv = advance(f, cp);
+      bool space = cp == ' ';
+      if (box.wordWrap) {
+        if (space) {
+          if (!prevSpace && i > lineStart) {
+            breakAt = i;
+            widthAtBreak = w;
+          }
+        } else if (w + adv > box.width && i > lineStart) {
+          // Spaces may hang past the edge; a character may not.
+          if (breakAt != kNone) {
+            lines_.push_back({lineStart, breakAt, widthAtBreak});
+            pos = breakAt;
+            while (pos < end && isSpace(text[pos])) ++pos;
+          } else {
+            lines_.push_back({lineStart, i, w});
+            pos = i;
+          }
+          broke = true;
+          break;
+        }
+      }
+      w += adv;
+      if (!space) inkWidth = w;
+      prevSpace = space;
+      i += n;
+    }
+    if (!broke) {
+      lines_.push_back({lineStart, end, inkWidth});
+      pos = end;
+    }
+  } while (pos < end);
+}
+
+const std::vector<CairoPainter::TextLine>& CairoPainter::layoutText(std::string_view text,
+                                                                    const TextStyle& style,
+                                                                    const TextBox& box) {
+  lines_.clear();
+  FontMetrics& f = font(style);
+  if (!box.multiline) {
+    TextBox oneLine = box;
+    oneLine.wordWrap = false;
+    layoutParagraph(text, 0, text.size(), f, oneLine);
+    return lines_;
+  }
+  size_t p = 0;
+  for (;;) {
+    size_t q = text.find_first_of("\r\n", p);
+    if (q == std::string_view::npos) q = text.size();
+    layoutParagraph(text, p, q, f, box);
+    if (q == text.size()) break;
+    p = q + ((text[q] == '\r' && q + 1 < text.size() && text[q + 1] == '\n') ? 2 : 1);
+  }
+  return lines_;
+}
+
+void CairoPainter::drawText(std::string_view text, const TextStyle& style, const TextBox& box) {
+  if (hidden_ || text.empty() || !(style.color.a > 0) || !(style.size > 0) || !(box.width > 0) ||
+      !(box.height > 0))
+    return;
+  layoutText(text, style, box);
+  FontMetrics& f = font(style);
+  double step = style.size + style.leading;
+
+  // Lines below the box are not drawn at all; the clip is only set when some
+  // glyph could reach outside the box, which is rare and costs a mask.
+  size_t shown = 0;
+  bool needClip = false;
+  for (const TextLine& line : lines_) {
+    double top = static_cast<double>(shown) * step;
+    if (shown > 0 && top >= box.height) break;
+    double x = style.align == TextAlign::Left     ? 0
+               : style.align == TextAlign::Center ? (box.width - line.width) / 2
+                                                  : box.width - line.width;
+    if (x - 1 < 0 || x + line.width + 1 > box.width || top + f.ascent + f.descent > box.height)
+      needClip = true;
+    ++shown;
+  }
+  if (needClip) {
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, 0, 0, box.width, box.height);
+    cairo_clip(cr_);
+  }
+  cairo_set_font_face(cr_, f.face);
+  cairo_set_font_size(cr_, style.size);
+  setColor(cr_, style.color);
+  for (size_t k = 0; k < shown; ++k) {
+    const TextLine& line = lines_[k];
+    lineBuffer_.clear();
+    uint32_t cp;
+    for (size_t i = line.begin; i < line.end;) {
+      size_t n = decodeUtf8(text, i, line.end, cp);
+      if (cp < 0x80) lineBuffer_.push_back(static_cast<char>(cp));
+      else lineBuffer_.append(text.data() + i, n);
+      i += n;
+    }
+    if (lineBuffer_.empty()) continue;
+    double x = style.align == TextAlign::Left     ? 0
+               : style.align == TextAlign::Center ? (box.width - line.width) / 2
+                                                  : box.width - line.width;
+    cairo_move_to(cr_, x, f.ascent + static_cast<double>(k) * step);
+    cairo_show_text(cr_, lineBuffer_.c_str());
+  }
+  cairo_new_path(cr_);
+  if (needClip) cairo_restore(cr_);
+}
+
+// --- Canvas ----------------------------------------------------------------------------------
+
+CairoCanvas::CairoCanvas(int width, int height)
+    : width_(width),
+      height_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      cr_(cairo_create(surface_)),
+      painter_(std::make_unique<CairoPainter>(cr_)) {
+  HC_ASSERT(cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS, "cannot create a canvas");
+}
+
+CairoCanvas::~CairoCanvas() {
+  painter_.reset();
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+}
+
+int CairoCanvas::stride() const { return cairo_image_surface_get_stride(surface_); }
+
+const uint8_t* CairoCanvas::pixels() {
+  cairo_surface_flush(surface_);
+  return cairo_image_surface_get_data(surface_);
+}
+
+uint32_t CairoCanvas::pixel(int x, int y) {
+  const uint8_t* data = pixels();
+  if (!data || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  return *reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride() + x * 4);
+}
+
+bool CairoCanvas::writePng(const std::string& path) {
+  cairo_surface_flush(surface_);
+  cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
+  if (status != CAIRO_STATUS_SUCCESS) {
+    debug::trace("cairo", "writing ", path, " failed: ", cairo_status_to_string(status));
+    return false;
+  }
+  return true;
+}
+
+void renderStage(const Stage& stage, CairoCanvas& canvas) {
+  stage.render(canvas.painter());
+  cairo_surface_flush(canvas.surface());
+}
+
+}  // namespace hc

@@ -1,0 +1,115 @@
+#pragma once
+// The Painter over Cairo: the desktop player's drawing and the headless
+// player's PNG screenshots. Antialiased paths, nonzero fills, round joins and
+// caps, group opacity through Cairo groups, and text through Cairo's toy font
+// API (fontconfig picks the face: "DejaVu Sans" is the one we ship with).
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Painter.h"
+#include "platform/Stage.h"
+
+namespace hc {
+
+// Text layout, as drawText does it:
+//  - without box.multiline the text is one line ('\n', '\r' and '\t' show as
+//    spaces) and box.wordWrap has no effect;
+//  - with multiline, "\n", "\r" and "\r\n" end a line; with wordWrap too, a
+//    line breaks at the last space that keeps it within box.width, and a word
+//    wider than the box breaks between characters;
+//  - each line is aligned within box.width; the first baseline is the font's
+//    ascent below the top of the box, the next ones size + leading lower;
+//  - everything is clipped to the box.
+class CairoPainter : public Painter {
+ public:
+  // Draws through `cr`, which the caller owns and keeps alive. The painter
+  // sets its fill rule, line join and cap and font options once here.
+  explicit CairoPainter(cairo_t* cr);
+  ~CairoPainter() override;
+  CairoPainter(const CairoPainter&) = delete;
+  CairoPainter& operator=(const CairoPainter&) = delete;
+
+  void save() override;
+  void restore() override;
+  // A singular or non-finite matrix makes everything until the matching
+  // restore() invisible (Cairo itself would refuse all drawing from then on).
+  void transform(const Matrix& m) override;
+  void clipRect(const Rect& r) override;
+  void beginLayer(double alpha) override;
+  void endLayer() override;
+  void fillPath(const Path& path, const Color& color) override;
+  void strokePath(const Path& path, const Stroke& stroke) override;
+  void drawText(std::string_view text, const TextStyle& style, const TextBox& box) override;
+  void clear(const Color& color) override;
+
+  // --- Text measurement ------------------------------------------------------------
+  // Width in pixels of one line of text in this style (no wrapping).
+  double measureText(std::string_view text, const TextStyle& style);
+  // The lines drawText would draw: byte ranges into `text` and their widths.
+  struct TextLine {
+    size_t begin = 0;
+    size_t end = 0;
+    double width = 0;
+  };
+  const std::vector<TextLine>& layoutText(std::string_view text, const TextStyle& style,
+                                          const TextBox& box);
+
+  cairo_t* context() const { return cr_; }
+
+ private:
+  struct FontMetrics;
+  FontMetrics& font(const TextStyle& style);
+  double advance(FontMetrics& f, uint32_t codepoint);
+  void layoutParagraph(std::string_view text, size_t begin, size_t end, FontMetrics& f,
+                       const TextBox& box);
+
+  cairo_t* cr_;
+  bool hidden_ = false;              // under a singular transform
+  std::vector<uint8_t> hiddenStack_; // hidden_ at each open save()
+  std::vector<double> layers_;       // alpha of each open layer; < 0: not pushed (hidden)
+  std::vector<std::unique_ptr<FontMetrics>> fonts_;
+  FontMetrics* lastFont_ = nullptr;
+  cairo_font_options_t* fontOptions_ = nullptr;
+  std::vector<TextLine> lines_;      // reused by every layout
+  std::string lineBuffer_;           // NUL-terminated copy of one line for Cairo
+};
+
+// A pixel buffer with a painter on it: the desktop's frame and the headless
+// screenshots. Pixels are Cairo ARGB32: premultiplied, one native-endian
+// uint32_t each (0xAARRGGBB), rows `stride()` bytes apart.
+class CairoCanvas {
+ public:
+  explicit CairoCanvas(int width = Stage::kWidth, int height = Stage::kHeight);
+  ~CairoCanvas();
+  CairoCanvas(const CairoCanvas&) = delete;
+  CairoCanvas& operator=(const CairoCanvas&) = delete;
+
+  CairoPainter& painter() { return *painter_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int stride() const;
+  // The pixels after everything drawn so far; valid while the canvas lives.
+  const uint8_t* pixels();
+  // One pixel as 0xAARRGGBB (premultiplied); 0 outside the canvas.
+  uint32_t pixel(int x, int y);
+  // Writes the canvas as a PNG file; false (with a debug line on "cairo") on failure.
+  bool writePng(const std::string& path);
+  cairo_surface_t* surface() const { return surface_; }
+
+ private:
+  int width_;
+  int height_;
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+  std::unique_ptr<CairoPainter> painter_;
+};
+
+// Draws the whole stage onto the canvas.
+void renderStage(const Stage& stage, CairoCanvas& canvas);
+
+}  // namespace hc
