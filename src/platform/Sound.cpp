@@ -9,6 +9,7 @@ namespace hc {
 uint32_t RecordingSoundOutput::play(std::shared_ptr<const PcmBuffer> pcm, const std::string& name,
                                     double startMs, uint32_t loops, double volume) {
   double end = std::numeric_limits<double>::infinity();
+  if (clock_ && !pcm) end = static_cast<double>(clock_->nowMs());  // nothing to hear
   if (clock_ && pcm) {
     double plays = loops == 0 ? 1.0 : static_cast<double>(loops);
     end = static_cast<double>(clock_->nowMs()) + pcm->durationMs() * plays - startMs;
