@@ -132,12 +132,12 @@ class Player {
 
   void run() {
     while (!quit_) {
-      uint64_t started = SDL_GetPerformanceCounter();
+      double started = preciseMs();
       SDL_Event e;
       while (SDL_PollEvent(&e)) handle(e);
       if (quit_) break;
 
-      int due = pacer_.framesDue(clock_.nowMs());
+      int due = pacer_.framesDue(preciseMs());
       for (int i = 0; i < due && !services_.exitRequested(); ++i) {
         stage_.tick(clock_.nowMs());
         sound_.update();
@@ -153,10 +153,9 @@ class Player {
 
       // Without a vsync to wait on (no support, a hidden window) the loop
       // would spin; sleep until the next frame is nearly due instead.
-      double spentMs = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - started) /
-                       static_cast<double>(SDL_GetPerformanceFrequency());
+      double spentMs = preciseMs() - started;
       if (!window_.vsync || spentMs < 2) {
-        double wait = pacer_.msUntilDue(clock_.nowMs());
+        double wait = pacer_.msUntilDue(preciseMs());
         if (wait >= 1) SDL_Delay(static_cast<uint32_t>(std::min(wait, 10.0)));
       }
     }
@@ -230,6 +229,13 @@ class Player {
     rateFrames_ = ratePresents_ = 0;
   }
 
+  // The pacer's time: finer than the game clock's whole milliseconds, which
+  // alone would add a millisecond of jitter to every vsync it sees.
+  double preciseMs() const {
+    return 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - counterStart_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+  }
+
   void updateCursor() {
     bool hand = stage_.handCursor();
     if (hand == handShown_) return;
@@ -250,6 +256,7 @@ class Player {
   std::shared_ptr<Main> game_;
   CairoCanvas canvas_{Stage::kWidth, Stage::kHeight};
   FramePacer pacer_;
+  uint64_t counterStart_ = SDL_GetPerformanceCounter();
   bool quit_ = false;
   bool handShown_ = false;
   bool fingerInput_ = false;
