@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Sound tests use OpenAL's silent output device; no sound card is needed.
 export ALSOFT_DRIVERS=null

@@ -9,6 +9,8 @@ namespace hc {
 
 Stage::Stage() : root_(std::make_shared<DisplayObjectContainer>()) { root_->name = "stage"; }
 
+Stage::~Stage() { root_.reset(); }
+
 Stage::CallbackId Stage::addFrameCallback(std::function<void()> fn) {
   CallbackId id = nextId_++;
   callbacks_.push_back({id, std::move(fn), false});

@@ -31,6 +31,8 @@ class Stage {
   static constexpr int kNominalFps = 30;
 
   Stage();
+  // The tree goes first: objects leaving it may still remove their callbacks.
+  ~Stage();
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
 
