@@ -98,6 +98,9 @@ CairoPainter::CairoPainter(cairo_t* cr) : cr_(cr) {
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
+  // A quarter pixel off the true curve cannot be seen, and flattening curves
+  // that finely is a fifth of the cost of drawing shapes at the default 0.1.
+  cairo_set_tolerance(cr_, 0.25);
   // Unhinted metrics: a line measures the same at every scale, so a text that
   // fits its box still fits when its clip is scaled.
   fontOptions_ = cairo_font_options_create();
