@@ -12,12 +12,14 @@
 #include <nlohmann/json_fwd.hpp>
 #include <pugixml.hpp>
 
+#include "com/housecrash/world/FrameCallback.h"
 #include "platform/Platform.h"
 
 class Main;
 
 namespace com::housecrash {
 
+class CharacterClass;
 class ClientCharacter;
 class RunningMate;
 
@@ -108,8 +110,23 @@ class GameObjClass {
   std::map<std::string, bool> pMouseActions;
   bool pLock_UserInput = false;
 
+  // The one handler of every routed clip (routed under the key
+  // "GeneralButtonBehavior"); the routed clip is the event's currentTarget.
+  void GeneralButtonBehavior(const hc::PointerEvent& event);
   void UserInput();
   void DpadVisibility();
+  void ActiveDpad();
+  void InactiveDpad();
+  // Releases the four arrow flags and, when `lock_input`, locks movement. It
+  // never clears the lock and never touches W, A, S, D.
+  void stopTouchMovement(bool lock_input = true);
+  // The pad and its arrows, looked up once on the board and kept.
+  struct DpadClips {
+    std::weak_ptr<hc::MovieClip> dpad;
+    std::weak_ptr<hc::DisplayObject> arrows[4];  // left, right, up, down
+  };
+  DpadClips pDpadClips;
+  hc::MovieClip* FindDpad();
 
   // ===== Audio switch, pause, phone keys =======================================
   bool pAudioOn = true;
@@ -127,7 +144,47 @@ class GameObjClass {
   bool pAdMobActive = false;
 
   // ===== World =================================================================
+  // The characters to depth-sort, in creation order: the player, the
+  // companion and every guest append themselves when they are made.
+  std::vector<CharacterClass*> pDisplay_Registry_List;
+  // The room-change request, written together just before a hand-over to the
+  // front end: the room, the arrival X, Y, Z and the arrival pose.
+  std::string pNextLevel;
+  std::vector<double> pActiveTeleportPos;
+  std::string pActiveTeleportAction;
+  // The rooms most recently left through a teleport, oldest first, at most 4.
+  std::vector<std::string> pLastLevelList;
+
+  // Orders the character clips on the room map by depth, at child indices 1
+  // to n, directly above the background at 0.
   void sortDisplayList();
+
+  // Characters belong to the game object from creation to release. A removed
+  // character leaves the depth registry and stops its callback at once, but
+  // stays alive until the release point: once every frame, after the
+  // dispatcher and before the first character's callback. So a character may
+  // remove itself from inside its own frame callback, and nothing frees an
+  // object whose code is still running.
+  template <class T, class... Args>
+  T* CreateCharacter(Args&&... args) {
+    auto character = std::make_shared<T>(std::forward<Args>(args)...);
+    T* raw = character.get();
+    AdoptCharacter(std::move(character));
+    return raw;
+  }
+  void AdoptCharacter(std::shared_ptr<CharacterClass> character);
+  // Takes the character out of the depth registry (first occurrence), stops
+  // its callback and queues it for release. Safe to call twice.
+  void RemoveCharacter(CharacterClass* character);
+  // Frees the queued characters (the release point calls it).
+  void ReleaseRemovedCharacters();
+  // Registers the release point's frame callback once, before the first
+  // character's own callback; the character classes call it.
+  void PrepareCharacterRelease();
+  std::vector<std::shared_ptr<CharacterClass>> pCharacterObjects;
+  std::vector<std::shared_ptr<CharacterClass>> pRemovedCharacters;
+  std::vector<std::pair<double, CharacterClass*>> pDepthSortPairs;  // kept between frames
+  world::FrameCallback pCharacterReleaseCallback;
 
   // ===== Story =================================================================
   void UIChatBubble();
@@ -145,6 +202,14 @@ class GameObjClass {
   void MessageStatusBox();
   void ProgressSavedText();
   void Achievement();
+
+  // ===== Arcade mini-game =====================================================
+  // The arcade's score to beat; the mini-game raises it when it is beaten.
+  // 9999 is the machine's own score: reaching it does not beat it.
+  int32_t pMiniGameTopScore = 9999;
+  // The mini-game of the current or last play: made by the front end in
+  // "InitMiniGame", finished at its own clean-up, replaced by the next play.
+  std::shared_ptr<class DuvurevuvRetroClass> pMiniGameObj;
 
   // ===== State dump (headless runs and tests) ==================================
   // Adds every field the built components own to `out`, under its own name.
