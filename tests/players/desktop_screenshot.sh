@@ -53,26 +53,39 @@ done
 
 # No sound card needed, and records go to a scratch folder, not the user's.
 mkdir -p "$work/data"
+# In a sanitizer build the X and GL driver modules that SDL loads and unloads
+# leave blocks the leak checker cannot name; our own code's leaks are checked
+# by the unit tests.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
 DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null \
   XDG_DATA_HOME="$work/data" HOME="$work" \
   "$exe" >"$work/game.log" 2>&1 &
 game_pid=$!
 
-sleep 3
-if ! kill -0 "$game_pid" 2>/dev/null; then
+game_alive() {
+  kill -0 "$game_pid" 2>/dev/null && return 0
   wait "$game_pid"
-  status=$?
+  local status=$?
   game_pid=
   fail "the game ended early with status $status: $(tail -5 "$work/game.log")"
-fi
+}
 
-# The game's own window when xwininfo can find it, else the whole screen.
+# The game's own window when xwininfo can find it (a slow sanitizer build may
+# take a while to map it), else the whole screen.
 target=root
 if command -v xwininfo >/dev/null; then
-  id=$(DISPLAY=$display xwininfo -root -tree 2>/dev/null | awk '/"Housecrash"/ {print $1; exit}')
-  [ -n "$id" ] && target=$id
-  [ -n "$id" ] || fail "no window titled Housecrash on $display"
+  id=
+  for _ in $(seq 200); do
+    game_alive
+    id=$(DISPLAY=$display xwininfo -root -tree 2>/dev/null | awk '/"Housecrash"/ {print $1; exit}')
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || fail "no window titled Housecrash on $display after 20 s"
+  target=$id
 fi
+sleep 3
+game_alive
 DISPLAY=$display import -window "$target" "png:$out" 2>"$work/import.log" ||
   fail "screenshot failed: $(cat "$work/import.log")"
 
