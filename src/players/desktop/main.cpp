@@ -92,12 +92,19 @@ struct Window {
     SDL_RenderSetLogicalSize(renderer, Stage::kWidth, Stage::kHeight);
     // Cairo's ARGB32 is one native uint32 0xAARRGGBB a pixel, which is what
     // SDL calls ARGB8888; the stage is opaque, so no blending is needed.
+    if (!makeTexture()) return false;
+    arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    return true;
+  }
+
+  // Some renderers lose every texture when their device resets.
+  bool makeTexture() {
+    if (texture) SDL_DestroyTexture(texture);
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                 Stage::kWidth, Stage::kHeight);
     if (!texture) return false;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     return true;
   }
 
@@ -181,6 +188,10 @@ class Player {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_LEAVE) stage_.pointerLeave();
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        if (window_.makeTexture())
+          SDL_UpdateTexture(window_.texture, nullptr, canvas_.pixels(), canvas_.stride());
         break;
       case SDL_APP_WILLENTERBACKGROUND: services_.deliverDeactivate(); break;
       case SDL_APP_DIDENTERFOREGROUND: services_.deliverActivate(); break;
