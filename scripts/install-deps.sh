@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libcairo2-dev libopenal-dev libpugixml-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  xvfb xauth x11-apps imagemagick
+  xvfb xauth x11-utils imagemagick
 )
 
 missing=()
