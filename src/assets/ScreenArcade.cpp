@@ -217,7 +217,6 @@ void defineArcadeClips(Library& lib) {
                          drawWoodCrate(g, 72, -150, -36);
                          drawSteelCrate(g, 60, 150, -30);
                          drawWoodCrate(g, 48, -230, -24);
-                         drawBreak(g, 60, 0.3);
                        })),
                        symbol("", lib, "ZapcrateHeroMC", 0, 0, 1, 0,
                               [](MovieClip& c) { c.getChild<MovieClip>("head")->gotoAndStop(5); })}));
@@ -238,12 +237,13 @@ void defineArcadeClips(Library& lib) {
        symbol("spacebar_text", lib, "ArcadeStartPromptMC", 320, 300),
        text(neon("top_score_title_screen", 120, 236, 400, 20, kNeonCyan, "Top Score   0",
                  TextAlign::Center)),
-       symbol("title_notice", lib, "ArcadeTitleNoticeMC", 320, 352),
+       symbol("title_notice", lib, "ArcadeTitleNoticeMC", 320, 334),
        symbol("title_zapcrate", lib, "ArcadeTitleHeroMC", 320, 440, 1, 0,
-              [](MovieClip& c) { c.scaleX = c.scaleY = 0.7; }),
+              [](MovieClip& c) { c.scaleX = c.scaleY = 0.6; }),
        text(neon("top_score", 28, 24, 220, 16, kNeonCyan, "Top  Score  0")),
        text(neon("time", 250, 24, 140, 16, kNeonYellow, "Time   120", TextAlign::Center)),
-       text(neon("score", 392, 24, 220, 16, kNeonPink, "Score  0", TextAlign::Right)),
+       // Right-aligned short of the corner, where the audio switch sits above the screen.
+       text(neon("score", 356, 24, 220, 16, kNeonPink, "Score  0", TextAlign::Right)),
        [] {
          TextFieldDef d = neon("tutorial", 60, 150, 520, 19, kNeonYellow, "", TextAlign::Center);
          d.height = 60;

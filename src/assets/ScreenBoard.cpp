@@ -26,7 +26,7 @@ void drawArrowKey(ShapeGeometry& g) {
   // Drawn pointing right; the pad rotates it for the other directions.
   g.fill(Path().rect(-21, -21, 42, 42), kClear);  // a forgiving press area
   g.fill(Path().roundRect(-18, -18, 36, 36, 10), kInk.withAlpha(0.6));
-  g.fill(Path().roundRect(-16, -16, 32, 32, 9), kCream.withAlpha(0.92));
+  g.fill(Path().roundRect(-16, -16, 32, 32, 9), kCream.withAlpha(0.88));
   g.fill(Path().polygon({{-6, -9}, {9, 0}, {-6, 9}}), kInk);
 }
 
@@ -53,7 +53,7 @@ void drawSearchBox(ShapeGeometry& g, double lid, bool item, bool sparkle) {
   }
   // Opened: the dark inside, then the flaps swinging out.
   g.fill(Path().rect(-21, -16, 42, 12), Color::hex(0x4a2f17));
-  double rise = 18 * lid;
+  double rise = 10 * lid;
   g.fill(Path().polygon({{-23, -18}, {-2, -18}, {-8 - 10 * lid, -18 - rise}, {-29 - 6 * lid, -18 - rise * 0.6}}),
          kBoardDark);
   g.fill(Path().polygon({{2, -18}, {23, -18}, {29 + 6 * lid, -18 - rise * 0.6}, {8 + 10 * lid, -18 - rise}}),
@@ -175,7 +175,7 @@ void defineBoardClips(Library& lib) {
       return geo([ring](ShapeGeometry& g) {
         g.fill(Path().circle(0, 3, 56), kInk.withAlpha(0.5));
         g.fill(Path().circle(0, 0, 56), ring);
-        g.fill(Path().circle(0, 0, 46), kNight.withAlpha(0.85));
+        g.fill(Path().circle(0, 0, 46), kNight.withAlpha(0.5));
         g.fill(Path().circle(0, 0, 12), ring);
       });
     };
@@ -360,7 +360,7 @@ void defineBoardClips(Library& lib) {
                              .text = "ACHIEVEMENT UNLOCKED", .size = 10, .color = kCoralDark,
                              .bold = true, .font = kFont}),
                        text({.name = "text", .x = -96, .y = -6, .width = 250, .height = 24,
-                             .text = "Small Waste Management", .size = 17, .color = kInk,
+                             .text = "Small Waste Management", .size = 16, .color = kInk,
                              .bold = true, .font = kFont})}));
   lib.defineClip(clip("ProgressSavedMC", 1,
                       {art(geo([](ShapeGeometry& g) {
@@ -469,12 +469,13 @@ void defineBoardClips(Library& lib) {
                            g.fill(Path().rect(0, 0, 640, 480), kInk);
                            g.fill(Path().rect(0, 380, 640, 100), kNight);
                            for (int i = 0; i < 24; ++i)
-                             g.fill(star(20 + (i * 97) % 620, 14 + (i * 53) % 340, 3, 1.3),
+                             g.fill(star(20 + (i * 97 + i * i * 31) % 600,
+                                         14 + (i * 211 + i * i * 17) % 330, 3, 1.3),
                                     kCream.withAlpha(0.5));
-                           g.fill(Path().polygon({{440, 380}, {520, 330}, {600, 380}}), kDusk);
-                           g.fill(Path().rect(452, 380, 136, 60), kDusk);
-                           g.fill(Path().rect(472, 396, 24, 20), kSun.withAlpha(0.6));
-                           g.fill(Path().rect(544, 396, 24, 20), kSun.withAlpha(0.6));
+                           g.fill(Path().polygon({{470, 380}, {550, 330}, {630, 380}}), kDusk);
+                           g.fill(Path().rect(482, 380, 136, 60), kDusk);
+                           g.fill(Path().rect(502, 396, 24, 20), kSun.withAlpha(0.6));
+                           g.fill(Path().rect(574, 396, 24, 20), kSun.withAlpha(0.6));
                          })),
                          symbol("credits_text", lib, "CreditsTextMC", 0, 480)}));
   }

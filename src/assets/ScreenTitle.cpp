@@ -33,8 +33,9 @@ void drawRuro(ShapeGeometry& g) {
   // Arms behind the hoodie, one raised in a wave.
   g.fill(Path().roundRect(-76, -232, 28, 110, 14), kCoralDark);
   g.fill(Path().circle(-62, -120, 15), kSkinRuro);
-  g.fill(Path().polygon({{44, -220}, {66, -236}, {104, -318}, {80, -328}}), kCoralDark);
-  g.fill(Path().circle(96, -332, 16), kSkinRuro);
+  g.fill(Path().polygon({{42, -228}, {64, -238}, {84, -196}, {64, -186}}), kCoralDark);
+  g.fill(Path().polygon({{64, -186}, {84, -196}, {96, -262}, {74, -266}}), kCoralDark);
+  g.fill(Path().circle(86, -276, 15), kSkinRuro);
   g.fillStroke(Path().roundRect(-56, -240, 112, 128, 34), kCoral, {kInk, 4});
   g.fill(Path().roundRect(-30, -168, 60, 30, 10), kCoralDark);
   g.stroke(Path().moveTo(-12, -236).lineTo(-16, -200), {kCream, 3});
@@ -97,8 +98,8 @@ void drawTitleBackground(ShapeGeometry& g) {
                               {220, 60, -70},   {280, 50, -20},  {330, 70, -110}};
   for (auto& t : towers) g.fill(Path().rect(t[0], t[2], t[1], 400), Color::hex(0x221f3d));
   // The block of flats.
-  g.fill(Path().polygon({{-250, -110}, {0, -210}, {250, -110}}), kCoralDark);
-  g.fill(Path().polygon({{-230, -112}, {0, -196}, {230, -112}}), kCoral);
+  g.fill(Path().polygon({{-250, -110}, {0, -210}, {250, -110}}), kSunDark);
+  g.fill(Path().polygon({{-230, -112}, {0, -196}, {230, -112}}), Color::hex(0x3a2f66));
   g.fill(Path().rect(-220, -112, 440, 372), Color::hex(0x6a5aa8));
   g.fill(Path().rect(-220, -112, 440, 10), Color::hex(0x54478a));
   const std::array<Color, 6> glow = {kSun, kPink, kTeal, kSun, kSky, kPink};
@@ -156,6 +157,7 @@ void drawLogo(ShapeGeometry& g) {
   g.fill(Path().rect(96, -62, 18, 30), kInk);
   g.fill(Path().rect(98, -60, 14, 28), kCoralDark);
   g.fill(star(176, -40, 18, 8), kPink);
+  g.fill(Path().roundRect(-196, 46, 392, 26, 13), kInk.withAlpha(0.7));  // under the tagline
 }
 
 void drawSpeaker(ShapeGeometry& g, bool on) {
@@ -242,7 +244,16 @@ void defineTitleClips(Library& lib) {
   lib.defineClip(clip(
       "TitleLogoMC", 1,
       {art(geo(drawLogo)),
-       text({.x = -246, .y = -34, .width = 500, .height = 84, .text = "Housecrash", .size = 70,
+       // An ink outline and drop shadow, so the word reads over any background.
+       text({.x = -245, .y = -31, .width = 500, .height = 84, .text = "Housecrash", .size = 70,
+             .color = kInk, .bold = true, .align = TextAlign::Center, .font = kFont}),
+       text({.x = -253, .y = -38, .width = 500, .height = 84, .text = "Housecrash", .size = 70,
+             .color = kInk, .bold = true, .align = TextAlign::Center, .font = kFont}),
+       text({.x = -247, .y = -38, .width = 500, .height = 84, .text = "Housecrash", .size = 70,
+             .color = kInk, .bold = true, .align = TextAlign::Center, .font = kFont}),
+       text({.x = -250, .y = -41, .width = 500, .height = 84, .text = "Housecrash", .size = 70,
+             .color = kInk, .bold = true, .align = TextAlign::Center, .font = kFont}),
+       text({.x = -250, .y = -35, .width = 500, .height = 84, .text = "Housecrash", .size = 70,
              .color = kInk, .bold = true, .align = TextAlign::Center, .font = kFont}),
        text({.x = -250, .y = -38, .width = 500, .height = 84, .text = "Housecrash", .size = 70,
              .color = kCoral, .bold = true, .align = TextAlign::Center, .font = kFont}),
@@ -358,8 +369,8 @@ void defineTitleClips(Library& lib) {
       panel(g, 18, 14, 604, 452, 22, kCream, kSunDark, 6);
       g.fill(Path().roundRect(18, 14, 604, 42, 22), kSun);
       g.fill(Path().rect(18, 40, 604, 16), kSun);
-      g.fill(star(48, 35, 13, 6), kCoral);
-      g.fill(star(592, 35, 13, 6), kCoral);
+      g.fill(star(208, 35, 11, 5), kCoral);
+      g.fill(star(432, 35, 11, 5), kCoral);
     })));
     for (int i = 0; i < 22; ++i) {
       int col = i / 11, row = i % 11;
