@@ -226,7 +226,7 @@ Report checkEvents(std::string_view src) {
                     if (!c.child("PosX") && !c.child("PosY") && !c.child("Visible") && !c.child("Alpha") &&
                         !c.child("StopAtFrame") && !c.child("PlayFromFrame"))
                         r.warn("V-clip", at(id, p) + " SceneClip changes nothing");
-                    if ((c.child("PosX") != c.child("PosY")) && val(c.child("Parent")) == "Gamemap")
+                    if (static_cast<bool>(c.child("PosX")) != static_cast<bool>(c.child("PosY")) && val(c.child("Parent")) == "Gamemap")
                         r.warn("G8", at(id, p) + " moves a clip in one axis only");
                     if (started) {
                         cen.clipParents[val(c.child("Parent"))]++;
