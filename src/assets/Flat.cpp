@@ -30,9 +30,9 @@ std::shared_ptr<MovieClip> clipWith(std::shared_ptr<const ShapeGeometry> g) {
   return clip;
 }
 
-std::shared_ptr<const ShapeGeometry> rectGeometry(double w, double h) {
+std::shared_ptr<const ShapeGeometry> rectGeometry(double x, double y, double w, double h) {
   auto g = std::make_shared<ShapeGeometry>();
-  g->fill(Path().rect(0, 0, w, h), kObstacle);
+  g->fill(Path().rect(x, y, w, h), kObstacle);
   return g;
 }
 
@@ -72,7 +72,7 @@ void defineGameMap(Library& library) {
   // Everything below is drawn above every character in every room, so none of
   // it draws anything: teleports are alpha-0 boxes, anchors empty clips.
   for (const Teleport& t : teleports()) {
-    auto g = rectGeometry(t.at.width, t.at.height);
+    auto g = rectGeometry(t.at.x - t.reg.x, t.at.y - t.reg.y, t.at.width, t.at.height);
     Point at = teleportStart(t);
     map.placements.push_back({std::string(t.name), 1, 0, [g, at] {
                                 auto clip = clipWith(g);

@@ -20,10 +20,13 @@ constexpr Rect box(double x0, double y0, double x1, double y1) {
 
 // What a piece of furniture looks like; the room art draws it by kind.
 enum class Kind {
-  Couch, Armchair, CoffeeTable, TvStand, Bookshelf, Speaker, Plant, Rug, Bench, Cabinet,
-  Console, Bed, Nightstand, Desk, Wardrobe, Dresser, Tub, Toilet, Sink, Counter, Stove,
-  Fridge, DiningTable, Trash, Arcade, PoolTable, BeanBag, ShoeRack, CoatRack, Lamp,
-  Painting, Window, Mirror, Shelf, Umbrella, Towel, Shower, Keg
+  Couch, Armchair, CoffeeTable, TvStand, Bookshelf, Stereo, Plant, Rug, Bench, Cabinet,
+  Bed, BunkBed, Daybed, Nightstand, Desk, Wardrobe, Dresser, Vanity, ToyChest, Altar,
+  HotTub, Toilet, Sink, Counter, Stove, Fridge, DiningTable, Trash, Recycling, Laundry,
+  Arcade, PoolTable, BeanBag, ShoeRack, CoatRack, Lamp, SideTable, Magazines, Pantry, Keg,
+  // Hung on the back wall (see wallArt in the layout).
+  Painting, Window, Mirror, Router, Safe, Thermostat, Closet, Cupboard, MedicineCabinet,
+  PartyLights, Towel
 };
 
 struct Furniture {
@@ -58,6 +61,9 @@ struct Teleport {
   std::string_view room;
   Rect at;             // where it works (open, for a door teleport)
   bool door = false;   // starts out of reach until its door event
+  // The clip's position when it works: a door event sets exactly this, so
+  // the shape is drawn around it. Others stand at their top-left corner.
+  Point reg = {};
 };
 
 // A lockable door: its clip is the menu's anchor while locked; the event moves
@@ -89,19 +95,19 @@ const std::vector<Anchor>& anchors();
 
 // The glass in the MasterBath: the art inside masterbath_bg and the menu
 // anchor directly in gamemap stand here.
-inline constexpr Point kGlassAt{560, 375};
+inline constexpr Point kGlassAt{480, 190};
 
-// The Kitchen blockade (a stack of beer crates). Its shape is drawn where it
-// stands with the clip at (0, 0): pushed against the right wall, out of the
-// way. The clip starts at kBlockadeStart, which puts the stack across the
-// pantry alcove; the story step that moves the clip to (0, 0) clears it.
+// The Kitchen blockade, Theodore's camera cart. Its shape is drawn where it
+// stands with the clip at (0, 0): rolled into the middle of the kitchen, in
+// nobody's way. The clip starts at kBlockadeStart, which puts the cart
+// across the mouth of the pantry alcove; the story step that moves the clip
+// to (0, 0) frees the pantry.
 Rect blockadeShape();
-inline constexpr Point kBlockadeStart{50, -195};
+inline constexpr Point kBlockadeStart{-390, -107};
 
-// Teleport clip position: its top-left corner (the shape starts at 0, 0).
+// Where a teleport clip is made; its shape covers `at` once it stands at `reg`.
 inline Point teleportStart(const Teleport& t) {
-  return {t.at.x, t.at.y + (t.door ? kParkedShiftY : 0)};
+  return {t.reg.x, t.reg.y + (t.door ? kParkedShiftY : 0)};
 }
-inline Point doorOpenAt(const Door& d) { return {d.closedAt.x, d.closedAt.y + kParkedShiftY}; }
 
 }  // namespace hc::assets::flat

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "assets/FlatLayout.h"
+#include "content/EmbeddedContent.h"
 #include "game/FlatFixture.h"
 #include "platform/Shape.h"
 
@@ -96,6 +99,8 @@ const std::vector<Spot> kRoster = {
     {"GameRoom", 610, 450, "28"},    {"MasterBedroom", 530, 260, "29"},
     {"MasterBedroom", 430, 250, "30"}};
 
+std::map<std::string, hc::Point> doorEventPositions();
+
 // Player steps per frame at 30 frames a second: 7 sideways, 7 x 0.83 up and down.
 constexpr double kStepX = 7;
 constexpr double kStepZ = 6;
@@ -179,12 +184,12 @@ class Walker {
 
   // Puts a door teleport where its door event leaves it.
   void openDoor(const std::string& teleport) {
-    for (const auto& d : hc::assets::flat::teleports())
-      if (d.name == teleport) {
-        auto* t = map_->getChildByName(teleport);
-        t->x = d.at.x;
-        t->y = d.at.y;
-      }
+    static const std::map<std::string, hc::Point> events = doorEventPositions();
+    auto it = events.find(teleport);
+    ASSERT_NE(it, events.end()) << "no door event moves " << teleport;
+    auto* t = map_->getChildByName(teleport);
+    t->x = it->second.x;
+    t->y = it->second.y;
   }
 
  private:
@@ -192,6 +197,47 @@ class Walker {
   std::shared_ptr<MovieClip> clip_;
   std::shared_ptr<MovieClip> map_;
 };
+
+// Where the door events put the door teleports (the story's own numbers).
+std::map<std::string, hc::Point> doorEventPositions() {
+  std::map<std::string, hc::Point> out;
+  pugi::xml_document doc;
+  std::string_view text = hc::content::storyEventsText();
+  if (!doc.load_buffer(text.data(), text.size())) return out;
+  for (pugi::xml_node e : doc.child("StoryEvents").children("Event")) {
+    int id = e.child("ID").text().as_int();
+    if (id < 500001 || id > 500006) continue;
+    for (pugi::xml_node ph : e.children("Phase")) {
+      pugi::xml_node sc = ph.child("SceneClip");
+      std::string name = sc.child_value("Name");
+      if (sc && kDoorTeleports.count(name) && kDoorTeleports.at(name) == id)
+        out[name] = {sc.child("PosX").text().as_double(), sc.child("PosY").text().as_double()};
+    }
+  }
+  return out;
+}
+
+// Every guest spot of a room: the roster's and every state of the story's guests.
+std::vector<Spot> guestsOf(const std::string& room) {
+  std::vector<Spot> out;
+  for (const Spot& g : kRoster)
+    if (g.room == room) out.push_back(g);
+  pugi::xml_document doc;
+  std::string_view text = hc::content::storyEntitiesText();
+  if (!doc.load_buffer(text.data(), text.size())) return out;
+  for (pugi::xml_node e : doc.child("StoryEntities").children("StoryEntity")) {
+    if (std::string(e.child_value("NPCType")) != "Puzzle") continue;
+    for (pugi::xml_node st : e.children("State")) {
+      if (room != st.child_value("Room")) continue;
+      double x = 0, y = 0, z = 0;
+      if (std::sscanf(st.child_value("Position"), "%lf,%lf,%lf", &x, &y, &z) != 3) continue;
+      out.push_back({room, x, z,
+                     std::string(e.child_value("Name")) + " state " + st.child_value("StateID") +
+                         " (" + st.child_value("NPCAnimation") + ")"});
+    }
+  }
+  return out;
+}
 
 std::vector<Spot> startsOf(const std::string& room) {
   std::vector<Spot> s;
@@ -325,9 +371,13 @@ TEST(FlatCollision, EveryObstacleIsAtLeast25PixelsThick) {
 }
 
 TEST(FlatCollision, GuestsStandOnTheFloor) {
-  for (const Spot& g : kRoster) {
-    Walker w(g.room);
-    EXPECT_FALSE(w.solid(g.x, g.z)) << g.room << " guest " << g.what;
+  for (const auto& [room, instance] : kCollisionOf) {
+    Walker w(room);
+    if (room == "Kitchen") {
+      auto* b = w.collision().getChildByName("kitchen_blockade");
+      b->x = b->y = 0;
+    }
+    for (const Spot& g : guestsOf(room)) EXPECT_FALSE(w.solid(g.x, g.z)) << room << " guest " << g.what;
   }
 }
 
@@ -345,9 +395,17 @@ TEST(FlatCollision, EveryAnchorCanBeWalkedUpTo) {
       reach[room].insert(reach[room].end(), f.positions.begin(), f.positions.end());
     }
   }
+  // A spot counts if no guest of the room (in any of its states) would be
+  // offered there instead: the menu tries guests first, within 75 px.
+  std::map<std::string, std::vector<Spot>> guests;
+  for (const auto& [room, instance] : kCollisionOf) guests[room] = guestsOf(room);
   auto reachable = [&](const std::string& room, hc::Point at) {
-    for (auto [x, z] : reach[room])
-      if (std::hypot(x - at.x, (z - 25) - at.y) < 45) return true;
+    for (auto [x, z] : reach[room]) {
+      if (std::hypot(x - at.x, (z - 25) - at.y) >= 45) continue;
+      bool crowded = false;
+      for (const Spot& g : guests[room]) crowded |= std::hypot(g.x - x, g.z - z) < 80;
+      if (!crowded) return true;
+    }
     return false;
   };
   auto map = flatLibrary().gamemap();
