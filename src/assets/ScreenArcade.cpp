@@ -80,11 +80,12 @@ ClipSymbol crateSymbol(const char* className, int frames, bool wood) {
   if (wood) {
     // Small break 50-60, big break 70-80.
     for (auto [from, side] : {std::pair{50, 54.0}, std::pair{70, 100.0}}) {
+      std::vector<FlipFrame> frames;
       for (int k = 0; k <= 10; ++k) {
         double t = k / 10.0;
-        s.placements.push_back(
-            art(geo([side, t](ShapeGeometry& g) { drawBreak(g, side, t); }), from + k, from + k));
+        frames.push_back({geo([side, t](ShapeGeometry& g) { drawBreak(g, side, t); })});
       }
+      flipbook(s, "anim", from, std::move(frames));
       stopAt(from + 10);
     }
   }
@@ -93,7 +94,9 @@ ClipSymbol crateSymbol(const char* className, int frames, bool wood) {
   int firstSize = wood ? 2 : 1;
   for (int n = firstSize; n <= 5; ++n) {
     int from = 100 + (n - firstSize) * 10;
-    for (int k = 0; k < 7; ++k) s.placements.push_back(art(sizes[n], from + k, from + k, 0, hop[k]));
+    std::vector<FlipFrame> frames;
+    for (int k = 0; k < 7; ++k) frames.push_back({sizes[n], 0, hop[k]});
+    flipbook(s, "anim", from, std::move(frames));
     stopAt(from + 6);
   }
   return s;
@@ -197,9 +200,10 @@ void defineArcadeClips(Library& lib) {
   {
     // The start prompt blinks: shown for two thirds of every second.
     ClipSymbol s = clip("ArcadeStartPromptMC", 30,
-                        {text(neon("", -300, -12, 600, 20, kWhite, "PRESS SPACE OR TAP TO START",
-                                   TextAlign::Center),
-                              1, 20)});
+                        {text(neon("prompt", -300, -12, 600, 20, kWhite,
+                                   "PRESS SPACE OR TAP TO START", TextAlign::Center))});
+    s.frameScripts = {{1, [](MovieClip& c) { c.getChildByName("prompt")->visible = true; }},
+                      {21, [](MovieClip& c) { c.getChildByName("prompt")->visible = false; }}};
     s.autoPlay = true;
     lib.defineClip(std::move(s));
   }
@@ -234,8 +238,8 @@ void defineArcadeClips(Library& lib) {
       "ArcadeScreenMC", 1,
       {art(geo(drawCabinetScreen)),
        symbol("title_logo", lib, "ArcadeTitleLogoMC", 320, 100),
-       symbol("spacebar_text", lib, "ArcadeStartPromptMC", 320, 300),
-       text(neon("top_score_title_screen", 120, 236, 400, 20, kNeonCyan, "Top Score   0",
+       symbol("spacebar_text", lib, "ArcadeStartPromptMC", 320, 272),
+       text(neon("top_score_title_screen", 120, 212, 400, 20, kNeonCyan, "Top Score   0",
                  TextAlign::Center)),
        symbol("title_notice", lib, "ArcadeTitleNoticeMC", 320, 334),
        symbol("title_zapcrate", lib, "ArcadeTitleHeroMC", 320, 440, 1, 0,

@@ -422,12 +422,14 @@ void defineBoardClips(Library& lib) {
       g.fillStroke(Path().circle(0, 0, 9), kSky.withAlpha(0.5), {kInk, 3});
     });
     icon.placements.push_back(art(lens));
+    std::vector<FlipFrame> frames;
     for (int f = 1; f <= 30; ++f) {
       double a = (f - 1) / 29.0 * 2 * M_PI;
       double r = f == 1 ? 0 : 10;
-      icon.placements.push_back(art(glass, f, f, 8 + r * std::cos(a), 10 + r * std::sin(a)));
+      frames.push_back({glass, 8 + r * std::cos(a), 10 + r * std::sin(a)});
     }
-    icon.frameScripts = {{30, [](MovieClip& c) { c.stop(); }}};
+    flipbook(icon, "glass", 1, std::move(frames));
+    icon.frameScripts.push_back({30, [](MovieClip& c) { c.stop(); }});
     lib.defineClip(std::move(icon));
   }
 

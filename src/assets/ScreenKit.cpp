@@ -79,6 +79,26 @@ Placement symbol(std::string name, const Library& lib, std::string className, do
           }};
 }
 
+void flipbook(ClipSymbol& s, const std::string& childName, int first,
+              std::vector<FlipFrame> frames) {
+  if (frames.empty()) return;
+  int last = first + static_cast<int>(frames.size()) - 1;
+  s.placements.push_back({childName, first, last, [f = frames.front()] {
+                            auto shape = std::make_shared<Shape>(f.look);
+                            shape->x = f.x;
+                            shape->y = f.y;
+                            return std::static_pointer_cast<DisplayObject>(shape);
+                          }});
+  for (int i = 0; i < static_cast<int>(frames.size()); ++i)
+    s.frameScripts.push_back({first + i, [childName, f = frames[i]](MovieClip& c) {
+                                auto* shape = c.getChild<Shape>(childName);
+                                if (!shape) return;
+                                shape->setGeometry(f.look);
+                                shape->x = f.x;
+                                shape->y = f.y;
+                              }});
+}
+
 ClipSymbol clip(std::string className, int frames, std::vector<Placement> placements) {
   ClipSymbol s;
   s.className = std::move(className);

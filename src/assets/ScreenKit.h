@@ -57,6 +57,16 @@ Placement passiveText(TextFieldDef def, int first = 1, int last = 0);
 Placement symbol(std::string name, const Library& lib, std::string className, double x, double y,
                  int first = 1, int last = 0, std::function<void(MovieClip&)> setup = {});
 
+// An animation on one shape over frames first..first+n-1: the frame scripts
+// swap its look and offset, so playing it makes no new objects. The shape is
+// the child `childName` while those frames show.
+struct FlipFrame {
+  Geo look;
+  double x = 0;
+  double y = 0;
+};
+void flipbook(ClipSymbol& s, const std::string& childName, int first, std::vector<FlipFrame> frames);
+
 // A clip symbol from placements.
 ClipSymbol clip(std::string className, int frames, std::vector<Placement> placements);
 
