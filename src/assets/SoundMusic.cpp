@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -75,44 +77,60 @@ int heldSteps(std::string_view line, size_t at) {
   return n;
 }
 
+// Renders a song bar by bar. A bar's accompaniment depends only on its chord
+// and on whether it is a fill bar, and its lead only on the chord and the motif,
+// so each distinct bar is made once and added wherever it comes again; songs
+// repeat a lot, and this keeps the library's synthesis fast.
 class Renderer {
  public:
   explicit Renderer(Song song)
       : song_(std::move(song)),
         step_(static_cast<size_t>(std::lround(kRate * 60.0 / song_.bpm / 4.0))),
         bar_(step_ * kSteps),
+        tail_(static_cast<size_t>(0.25 * kRate)),
         mix_(bar_ * (song_.chords.size() + (song_.loops ? 0 : 2))) {}
 
   PcmBuffer render() {
-    for (size_t b = 0; b < song_.chords.size(); ++b) {
+    std::map<std::tuple<int, bool, bool>, Mix> accompaniments;
+    std::map<std::pair<int, int>, Mix> leads;
+    const size_t bars = song_.chords.size();
+    for (size_t b = 0; b < bars; ++b) {
       const int root = song_.chords[b];
-      const Drums& drums = (b % 4 == 3 && !song_.fill.kick.empty()) ? song_.fill : song_.drums;
-      playDrums(b, drums);
-      playLine(b, song_.bass, root, song_.tonic - 24, Wave::Triangle, 0.42f, 0.9f);
-      playLine(b, song_.stabs, root, song_.tonic - 12, song_.stabWave, 0.10f, 0.5f);
-      if (song_.pad) playPad(b, root);
-      if (song_.motifs[b] >= 0) playMotif(b, root, song_.motifs[b]);
+      const bool fill = b % 4 == 3 && !song_.fill.kick.empty();
+      // The last bar of a loop may not ring past the end: it is made apart,
+      // with every hit ending inside it, so the loop ends at rest.
+      const bool last = song_.loops && b + 1 == bars;
+      const auto key = std::make_tuple(root, fill, last);
+      auto acc = accompaniments.find(key);
+      if (acc == accompaniments.end())
+        acc = accompaniments.emplace(key, accompaniment(root, fill ? song_.fill : song_.drums, last))
+                  .first;
+      mix_.add(acc->second, b * bar_);
+      if (song_.motifs[b] < 0) continue;
+      const auto leadKey = std::make_pair(root, song_.motifs[b]);
+      auto lead = leads.find(leadKey);
+      if (lead == leads.end()) lead = leads.emplace(leadKey, motif(root, song_.motifs[b])).first;
+      mix_.add(lead->second, b * bar_);
     }
-    if (!song_.loops) playClosingChord();
+    if (!song_.loops) playClosingChord(bars);
     return mix_.toPcm(0.72f);
   }
 
  private:
-  double at(size_t bar, size_t step) const {
-    return static_cast<double>(bar * bar_ + step * step_) / kRate;
-  }
+  double at(size_t step) const { return static_cast<double>(step * step_) / kRate; }
+
   // Longest gate for a note of `steps` that still ends, release and all, inside
-  // its slot, and inside the mix: a loop's last sample must be back at zero.
-  double gateFor(size_t bar, size_t step, int steps, float legato, float release) const {
-    const size_t begin = bar * bar_ + step * step_;
-    const size_t slot = std::min(static_cast<size_t>(steps) * step_, mix_.size() - begin);
+  // its slot and inside the buffer.
+  double gateFor(const Mix& into, size_t step, int steps, float legato, float release) const {
+    const size_t begin = step * step_;
+    const size_t slot = std::min(static_cast<size_t>(steps) * step_, into.size() - begin);
     return std::max(0.004, legato * static_cast<double>(slot) / kRate - release - 0.002);
   }
 
-  void note(size_t bar, size_t step, int steps, double midi, Wave wave, float gain, float legato,
-            Envelope env, float vibrato = 0) {
-    mix_.add(Tone{.start = at(bar, step),
-                  .gate = gateFor(bar, step, steps, legato, env.release),
+  void note(Mix& into, size_t step, int steps, double midi, Wave wave, float gain, float legato,
+            Envelope env, float vibrato = 0) const {
+    into.add(Tone{.start = at(step),
+                  .gate = gateFor(into, step, steps, legato, env.release),
                   .hz = noteHz(midi),
                   .wave = wave,
                   .env = env,
@@ -121,32 +139,42 @@ class Renderer {
                   .vibratoCents = vibrato});
   }
 
-  void playLine(size_t bar, std::string_view line, int root, int base, Wave wave, float gain,
-                float legato) {
+  Mix accompaniment(int root, const Drums& drums, bool last) const {
+    Mix bar(bar_ + (last ? 0 : tail_));
+    playDrums(bar, drums);
+    playLine(bar, song_.bass, root, song_.tonic - 24, Wave::Triangle, 0.42f, 0.9f);
+    playLine(bar, song_.stabs, root, song_.tonic - 12, song_.stabWave, 0.10f, 0.5f);
+    if (song_.pad) playPad(bar, root);
+    return bar;
+  }
+
+  void playLine(Mix& into, std::string_view line, int root, int base, Wave wave, float gain,
+                float legato) const {
+    const Envelope env{.attack = 0.003f, .decay = 0.08f, .sustain = 0.55f, .release = 0.02f};
     for (size_t k = 0; k < line.size() && k < kSteps; ++k) {
       const char c = line[k];
       if (c == '.' || c == '-' || c == ' ') continue;
       const int steps = heldSteps(line, k);
-      const Envelope env{.attack = 0.003f, .decay = 0.08f, .sustain = 0.55f, .release = 0.02f};
       if (c == 'c') {
         for (int t : {0, 2, 4})
-          note(bar, k, steps, base + semitones(song_.scale, root + t), wave, gain * 0.7f, legato,
+          note(into, k, steps, base + semitones(song_.scale, root + t), wave, gain * 0.7f, legato,
                env);
       } else {
-        note(bar, k, steps, base + semitones(song_.scale, root + (c - '0')), wave, gain, legato,
+        note(into, k, steps, base + semitones(song_.scale, root + (c - '0')), wave, gain, legato,
              env);
       }
     }
   }
 
-  void playPad(size_t bar, int root) {
+  void playPad(Mix& into, int root) const {
     const Envelope env{.attack = 0.25f, .decay = 0.3f, .sustain = 0.8f, .release = 0.2f};
     for (int t : {0, 2, 4})
-      note(bar, 0, kSteps, song_.tonic + semitones(song_.scale, root + t), Wave::Triangle, 0.07f,
+      note(into, 0, kSteps, song_.tonic + semitones(song_.scale, root + t), Wave::Triangle, 0.07f,
            1.0f, env);
   }
 
-  void playMotif(size_t bar, int root, int motif) {
+  Mix motif(int root, int motif) const {
+    Mix bar(bar_);
     const std::string_view rhythm = song_.rhythms[static_cast<size_t>(motif) % song_.rhythms.size()];
     Noise rng(song_.seed * 2654435761u + static_cast<uint32_t>(motif) * 40503u +
               static_cast<uint32_t>(root + 7) * 977u);
@@ -170,17 +198,17 @@ class Renderer {
       note(bar, k, steps, song_.tonic + song_.leadOctave + semitones(song_.scale, cur), song_.lead,
            song_.leadGain, 0.92f, env, song_.vibratoCents);
     }
+    return bar;
   }
 
-  void playDrums(size_t bar, const Drums& d) {
+  void playDrums(Mix& into, const Drums& d) const {
     for (size_t k = 0; k < kSteps; ++k) {
-      const size_t begin = bar * bar_ + k * step_;
-      const double room = static_cast<double>(mix_.size() - begin) / kRate;
+      const double room = static_cast<double>(into.size() - k * step_) / kRate;
       const auto fits = [&](double length) { return std::min(length, room - 0.004); };
-      const uint32_t seed = static_cast<uint32_t>(bar * kSteps + k + 1) * 7919u;
+      const uint32_t seed = static_cast<uint32_t>(k + 1) * 7919u + song_.seed;
       if (k < d.kick.size() && d.kick[k] == 'x') {
         const double len = fits(0.16);
-        mix_.add(Tone{.start = at(bar, k),
+        into.add(Tone{.start = at(k),
                       .gate = len * 0.2,
                       .hz = 150,
                       .hzEnd = 42,
@@ -193,14 +221,14 @@ class Renderer {
         const double len = fits(0.14);
         const Envelope env{.attack = 0.001f, .decay = 0.02f, .sustain = 0.6f,
                            .release = static_cast<float>(len * 0.85), .squared = true};
-        mix_.add(NoiseBurst{.start = at(bar, k), .gate = len * 0.15, .env = env, .gain = 0.34f,
+        into.add(NoiseBurst{.start = at(k), .gate = len * 0.15, .env = env, .gain = 0.34f,
                             .lowpassHz = 7000, .highpassHz = 400, .seed = seed});
-        mix_.add(Tone{.start = at(bar, k), .gate = len * 0.1, .hz = 200, .hzEnd = 140,
+        into.add(Tone{.start = at(k), .gate = len * 0.1, .hz = 200, .hzEnd = 140,
                       .wave = Wave::Triangle, .env = env, .gain = 0.18f});
       }
       if (k < d.hat.size() && (d.hat[k] == 'x' || d.hat[k] == 'o')) {
         const double len = fits(d.hat[k] == 'o' ? 0.12 : 0.035);
-        mix_.add(NoiseBurst{.start = at(bar, k),
+        into.add(NoiseBurst{.start = at(k),
                             .gate = 0.002,
                             .env = {.attack = 0.001f, .decay = 0.001f, .sustain = 1.0f,
                                     .release = static_cast<float>(len - 0.002), .squared = true},
@@ -213,15 +241,16 @@ class Renderer {
   }
 
   // The last chord of a tune that plays once: a held tonic with a cymbal.
-  void playClosingChord() {
-    const size_t bar = song_.chords.size();
+  void playClosingChord(size_t bar) {
+    const double start = static_cast<double>(bar * bar_) / kRate;
     const Envelope env{.attack = 0.005f, .decay = 0.3f, .sustain = 0.6f, .release = 1.2f};
     for (int t : {0, 2, 4, 7})
-      mix_.add(Tone{.start = at(bar, 0), .gate = 1.0, .hz = noteHz(song_.tonic + semitones(song_.scale, t)),
-                    .wave = song_.lead, .env = env, .gain = 0.14f});
-    mix_.add(Tone{.start = at(bar, 0), .gate = 1.0, .hz = noteHz(song_.tonic - 24), .wave = Wave::Triangle,
-                  .env = env, .gain = 0.42f});
-    mix_.add(NoiseBurst{.start = at(bar, 0), .gate = 0.01,
+      mix_.add(Tone{.start = start, .gate = 1.0,
+                    .hz = noteHz(song_.tonic + semitones(song_.scale, t)), .wave = song_.lead,
+                    .env = env, .gain = 0.14f});
+    mix_.add(Tone{.start = start, .gate = 1.0, .hz = noteHz(song_.tonic - 24),
+                  .wave = Wave::Triangle, .env = env, .gain = 0.42f});
+    mix_.add(NoiseBurst{.start = start, .gate = 0.01,
                         .env = {.attack = 0.001f, .decay = 0.01f, .sustain = 1.0f, .release = 1.6f,
                                 .squared = true},
                         .gain = 0.22f, .lowpassHz = 11000, .highpassHz = 3000, .seed = 99});
@@ -229,7 +258,7 @@ class Renderer {
   }
 
   Song song_;
-  size_t step_, bar_;
+  size_t step_, bar_, tail_;
   Mix mix_;
 };
 

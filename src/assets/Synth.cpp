@@ -29,12 +29,13 @@ inline float fastSine(float phase) {
   return 0.225f * (y * std::fabs(y) - y) + y;
 }
 
-inline float wave(Wave w, float phase, float dt) {
-  switch (w) {
+template <Wave W>
+inline float wave(float phase, float dt) {
+  switch (W) {
     case Wave::Pulse12:
     case Wave::Pulse25:
     case Wave::Square: {
-      const float duty = w == Wave::Pulse12 ? 0.125f : w == Wave::Pulse25 ? 0.25f : 0.5f;
+      const float duty = W == Wave::Pulse12 ? 0.125f : W == Wave::Pulse25 ? 0.25f : 0.5f;
       float v = phase < duty ? 1.0f : -1.0f;
       v += blep(phase, dt);
       float p2 = phase - duty;
@@ -53,14 +54,17 @@ inline float wave(Wave w, float phase, float dt) {
   return 0;
 }
 
-// Walks an envelope sample by sample without per-sample branching on time.
+// Walks an envelope one sample at a time; reciprocals keep divisions out of
+// the per-sample path.
 class EnvWalker {
  public:
   EnvWalker(const Envelope& e, size_t gateSamples)
-      : e_(e), gate_(gateSamples),
+      : sustain_(e.sustain), squared_(e.squared), gate_(gateSamples),
         a_(std::max<size_t>(1, static_cast<size_t>(e.attack * kRate))),
         d_(std::max<size_t>(1, static_cast<size_t>(e.decay * kRate))),
-        r_(std::max<size_t>(1, static_cast<size_t>(e.release * kRate))) {}
+        r_(std::max<size_t>(1, static_cast<size_t>(e.release * kRate))),
+        invA_(1.0f / static_cast<float>(a_)), invD_(1.0f / static_cast<float>(d_)),
+        invR_(1.0f / static_cast<float>(r_)) {}
 
   size_t length() const { return gate_ + r_; }
 
@@ -68,21 +72,23 @@ class EnvWalker {
     float v;
     if (i < gate_) {
       if (i < a_)
-        v = static_cast<float>(i) / static_cast<float>(a_);
+        v = static_cast<float>(i) * invA_;
       else if (i < a_ + d_)
-        v = 1.0f - (1.0f - e_.sustain) * static_cast<float>(i - a_) / static_cast<float>(d_);
+        v = 1.0f - (1.0f - sustain_) * static_cast<float>(i - a_) * invD_;
       else
-        v = e_.sustain;
+        v = sustain_;
       held_ = v;
     } else {
-      v = held_ * (1.0f - static_cast<float>(i - gate_) / static_cast<float>(r_));
+      v = held_ * (1.0f - static_cast<float>(i - gate_) * invR_);
     }
-    return e_.squared ? v * v : v;
+    return squared_ ? v * v : v;
   }
 
  private:
-  Envelope e_;
+  float sustain_;
+  bool squared_;
   size_t gate_, a_, d_, r_;
+  float invA_, invD_, invR_;
   float held_ = 0;
 };
 
@@ -96,19 +102,17 @@ float noteHz(double midi) { return static_cast<float>(440.0 * std::pow(2.0, (mid
 
 Mix::Mix(double seconds) : s(static_cast<size_t>(std::lround(seconds * kRate)), 0.0f) {}
 
-void Mix::add(const Tone& t) {
-  const size_t start = static_cast<size_t>(std::lround(t.start * kRate));
-  if (start >= s.size()) return;
-  EnvWalker env(t.env, static_cast<size_t>(t.gate * kRate));
-  const size_t n = std::min(env.length(), s.size() - start);
-  const float inc0 = t.hz / kRate;
+namespace {
+
+// The wave is a template argument so that the per-sample loop has no switch.
+template <Wave W>
+void renderTone(const Tone& t, EnvWalker& env, float* out, size_t n) {
   // The glide multiplies the increment by a constant ratio each sample.
   const float ratio =
       t.hzEnd > 0 ? std::pow(t.hzEnd / t.hz, 1.0f / static_cast<float>(env.length())) : 1.0f;
   const float vibInc = t.vibratoHz / kRate;
   const float vibDepth = t.vibratoCents > 0 ? std::pow(2.0f, t.vibratoCents / 1200.0f) - 1.0f : 0;
-  float inc = inc0, phase = 0, vib = 0;
-  float* out = s.data() + start;
+  float inc = t.hz / kRate, phase = 0, vib = 0;
   for (size_t i = 0; i < n; ++i) {
     float dt = inc;
     if (vibDepth != 0) {
@@ -116,10 +120,28 @@ void Mix::add(const Tone& t) {
       vib += vibInc;
       if (vib >= 1.0f) vib -= 1.0f;
     }
-    out[i] += t.gain * env.at(i) * wave(t.wave, phase, dt);
+    out[i] += t.gain * env.at(i) * wave<W>(phase, dt);
     phase += dt;
     if (phase >= 1.0f) phase -= 1.0f;
     inc *= ratio;
+  }
+}
+
+}  // namespace
+
+void Mix::add(const Tone& t) {
+  const size_t start = static_cast<size_t>(std::lround(t.start * kRate));
+  if (start >= s.size()) return;
+  EnvWalker env(t.env, static_cast<size_t>(t.gate * kRate));
+  const size_t n = std::min(env.length(), s.size() - start);
+  float* out = s.data() + start;
+  switch (t.wave) {
+    case Wave::Pulse12: return renderTone<Wave::Pulse12>(t, env, out, n);
+    case Wave::Pulse25: return renderTone<Wave::Pulse25>(t, env, out, n);
+    case Wave::Square: return renderTone<Wave::Square>(t, env, out, n);
+    case Wave::Triangle: return renderTone<Wave::Triangle>(t, env, out, n);
+    case Wave::Saw: return renderTone<Wave::Saw>(t, env, out, n);
+    case Wave::Sine: return renderTone<Wave::Sine>(t, env, out, n);
   }
 }
 
@@ -135,15 +157,16 @@ void Mix::add(const NoiseBurst& b) {
   const float holdInc = b.holdHz > 0 ? b.holdHz / kRate : 1.0f;
   float lpState = 0, hpState = 0, held = 0, hold = 1.0f;
   float* out = s.data() + start;
-  const float span = static_cast<float>(std::max<size_t>(1, env.length()));
+  const float sweep = (lp1 - lp0) / static_cast<float>(std::max<size_t>(1, env.length()));
+  float k = lp0;
   for (size_t i = 0; i < n; ++i) {
     hold += holdInc;
     if (hold >= 1.0f) {
       hold -= 1.0f;
       held = noise.bipolar();
     }
-    const float k = lp0 + (lp1 - lp0) * (static_cast<float>(i) / span);
     lpState += k * (held - lpState);
+    k += sweep;
     float v = lpState;
     if (hp > 0) {
       hpState += hp * (v - hpState);
@@ -182,8 +205,10 @@ PcmBuffer Mix::toPcm(float peak) const {
   float loudest = 0;
   for (float v : s) loudest = std::max(loudest, std::fabs(v));
   const float scale = loudest > 0 ? peak * 32767.0f / loudest : 0;
-  for (size_t i = 0; i < s.size(); ++i)
-    pcm.samples[i] = static_cast<int16_t>(std::lround(s[i] * scale));
+  for (size_t i = 0; i < s.size(); ++i) {
+    const float v = s[i] * scale;
+    pcm.samples[i] = static_cast<int16_t>(v >= 0 ? v + 0.5f : v - 0.5f);
+  }
   return pcm;
 }
 
