@@ -31,8 +31,8 @@ enum class Art { Fixture, RealIfPresent };
 inline const char* const kArcadeSounds[] = {
     "DuvurevuvRetroTitleSnd",    "DuvurevuvRetroMainSnd",      "DuvurevuvRetroPowerUpSnd",
     "DuvurevuvRetroSteelHitSnd", "DuvurevuvRetroWoodBreakSnd", "DuvurevuvRetroWoodCrackSnd"};
-inline const char* const kCrateSymbols[] = {"DuvurevuvRetroWoodCrateMC", "DuvurevuvRetroStealCrateMC",
-                                            "DuvurevuvRetroHeadPowerup"};
+inline const char* const kCrateSymbols[] = {
+    "DuvurevuvRetroWoodCrateMC", "DuvurevuvRetroStealCrateMC", "DuvurevuvRetroHeadPowerup"};
 
 namespace detail {
 
@@ -84,7 +84,8 @@ inline hc::ClipSymbol heroSymbol() {
   head.className = "ArcadeFixtureHeadMC";
   head.totalFrames = 5;
   for (int f = 1; f <= 5; ++f)
-    head.placements.push_back({"", f, f, [f] { return box(-16, -100, 16, -66, 0xf0c060 + 0x10 * f); }});
+    head.placements.push_back(
+        {"", f, f, [f] { return box(-16, -100, 16, -66, 0xf0c060 + 0x10 * f); }});
   auto headSymbol = std::make_shared<const hc::ClipSymbol>(std::move(head));
 
   hc::ClipSymbol hero;
@@ -111,39 +112,66 @@ inline hc::ClipSymbol screenSymbol() {
   };
   add("", [] { return box(0, 0, 640, 480, 0x101020); });
   add("title_logo", [] {
-    return text({.x = 0, .y = 100, .width = 640, .height = 60, .text = "ZAPCRATE", .size = 48,
-                 .bold = true, .align = hc::TextAlign::Center});
+    return text({.x = 0,
+                 .y = 100,
+                 .width = 640,
+                 .height = 60,
+                 .text = "ZAPCRATE",
+                 .size = 48,
+                 .bold = true,
+                 .align = hc::TextAlign::Center});
   });
   add("spacebar_text", [] {
-    return text({.x = 0, .y = 300, .width = 640, .height = 24, .text = "Press Space", .size = 18,
+    return text({.x = 0,
+                 .y = 300,
+                 .width = 640,
+                 .height = 24,
+                 .text = "Press Space",
+                 .size = 18,
                  .align = hc::TextAlign::Center});
   });
   add("top_score_title_screen", [] {
-    return text({.x = 0, .y = 250, .width = 640, .height = 24, .size = 18,
-                 .align = hc::TextAlign::Center});
+    return text(
+        {.x = 0, .y = 250, .width = 640, .height = 24, .size = 18, .align = hc::TextAlign::Center});
   });
   add("title_notice", [] {
-    return text({.x = 0, .y = 440, .width = 640, .height = 20, .text = "Arcade", .size = 12,
+    return text({.x = 0,
+                 .y = 440,
+                 .width = 640,
+                 .height = 20,
+                 .text = "Arcade",
+                 .size = 12,
                  .align = hc::TextAlign::Center});
   });
   add("title_zapcrate", [] { return clipOf(box(-30, -100, 30, 0, 0x3aa0ff), 320, 230); });
   add("top_score", [] { return text({.x = 10, .y = 8, .width = 200, .height = 20, .size = 14}); });
   add("time", [] {
-    return text({.x = 260, .y = 8, .width = 120, .height = 20, .size = 14,
-                 .align = hc::TextAlign::Center});
+    return text(
+        {.x = 260, .y = 8, .width = 120, .height = 20, .size = 14, .align = hc::TextAlign::Center});
   });
   add("score", [] {
-    return text({.x = 430, .y = 8, .width = 200, .height = 20, .size = 14,
-                 .align = hc::TextAlign::Right});
+    return text(
+        {.x = 430, .y = 8, .width = 200, .height = 20, .size = 14, .align = hc::TextAlign::Right});
   });
   add("tutorial", [] {
-    return text({.x = 60, .y = 180, .width = 520, .height = 60, .size = 20,
-                 .align = hc::TextAlign::Center, .multiline = true});
+    return text({.x = 60,
+                 .y = 180,
+                 .width = 520,
+                 .height = 60,
+                 .size = 20,
+                 .align = hc::TextAlign::Center,
+                 .multiline = true});
   });
   add("timeup", [] {
     auto banner = clipOf(box(0, 0, 400, 80, 0xc03030), 120, 200);
-    banner->addChild(text({.x = 0, .y = 20, .width = 400, .height = 40, .text = "TIME UP",
-                           .size = 32, .bold = true, .align = hc::TextAlign::Center}));
+    banner->addChild(text({.x = 0,
+                           .y = 20,
+                           .width = 400,
+                           .height = 40,
+                           .text = "TIME UP",
+                           .size = 32,
+                           .bold = true,
+                           .align = hc::TextAlign::Center}));
     return banner;
   });
   add("zapcrate", [hero] {
@@ -169,7 +197,8 @@ inline hc::ClipSymbol dpadSymbol() {
   };
   for (Arrow a : {Arrow{"dpadleft", 0, 40}, Arrow{"dpadright", 80, 40}, Arrow{"dpadup", 40, 0},
                   Arrow{"dpaddown", 40, 80}})
-    s.placements.push_back({a.name, 1, 0, [a] { return clipOf(box(0, 0, 40, 40, 0x909090), a.x, a.y); }});
+    s.placements.push_back(
+        {a.name, 1, 0, [a] { return clipOf(box(0, 0, 40, 40, 0x909090), a.x, a.y); }});
   return s;
 }
 
@@ -196,11 +225,13 @@ inline void defineLibrary(hc::Library& lib, Art art) {
   for (const char* name : kArcadeSounds)
     if (fixture || !lib.hasSound(name)) lib.defineSound(name, silence);
   if (fixture || !lib.hasClip(kCrateSymbols[0]))
-    lib.defineClip(detail::crateSymbol(kCrateSymbols[0], 136, 0xb07030,
-                                       {{50, 60}, {70, 80}, {100, 106}, {110, 116}, {120, 126}, {130, 136}}));
+    lib.defineClip(
+        detail::crateSymbol(kCrateSymbols[0], 136, 0xb07030,
+                            {{50, 60}, {70, 80}, {100, 106}, {110, 116}, {120, 126}, {130, 136}}));
   if (fixture || !lib.hasClip(kCrateSymbols[1]))
-    lib.defineClip(detail::crateSymbol(kCrateSymbols[1], 146, 0x8090a0,
-                                       {{100, 106}, {110, 116}, {120, 126}, {130, 136}, {140, 146}}));
+    lib.defineClip(
+        detail::crateSymbol(kCrateSymbols[1], 146, 0x8090a0,
+                            {{100, 106}, {110, 116}, {120, 126}, {130, 136}, {140, 146}}));
   if (fixture || !lib.hasClip(kCrateSymbols[2])) {
     hc::ClipSymbol head;
     head.className = kCrateSymbols[2];

@@ -52,9 +52,12 @@ class ScriptedPlayer {
       for (int l = 0; l < 5; ++l) {
         if (std::abs(r.MC->x - arcade::kLaneX[l]) > half + arcade::kHeroHalfWidth) continue;
         double v;
-        if (powerUp) v = p < 5 ? 4000 : 10;
-        else if (k.objectClass == arcade::ObjectClass::Wood) v = p >= k.size ? 1000 : 150;
-        else v = -6000;
+        if (powerUp)
+          v = p < 5 ? 4000 : 10;
+        else if (k.objectClass == arcade::ObjectClass::Wood)
+          v = p >= k.size ? 1000 : 150;
+        else
+          v = -6000;
         bool reachable = std::abs(l - here) * 0.14 <= secondsLeft + 0.05;
         if (v > 0 && !reachable) continue;
         value[l] += v * (1 + r.MC->y / 100);
@@ -82,8 +85,9 @@ class ScriptedPlayer {
 
 std::filesystem::path shotDir() {
   const char* bin = std::getenv("HC_BINARY_DIR");
-  std::filesystem::path dir = bin ? std::filesystem::path(bin) / "arcade_shots"
-                                  : std::filesystem::temp_directory_path() / "housecrash_arcade_shots";
+  std::filesystem::path dir =
+      bin ? std::filesystem::path(bin) / "arcade_shots"
+          : std::filesystem::temp_directory_path() / "housecrash_arcade_shots";
   std::filesystem::create_directories(dir);
   return dir;
 }

@@ -44,8 +44,8 @@ TEST(ArcadeTitle, SetsUpTheTitleScreenPadAndMusic) {
   EXPECT_EQ(m.GameLogicState, "Title");
   EXPECT_EQ(m.pTotalScore, 9999);  // the machine's own score, from the game object
   EXPECT_EQ(game.field("top_score_title_screen").text, "Top Score   9999");
-  for (const char* name : {"title_logo", "spacebar_text", "top_score_title_screen", "title_notice",
-                           "title_zapcrate"})
+  for (const char* name :
+       {"title_logo", "spacebar_text", "top_score_title_screen", "title_notice", "title_zapcrate"})
     EXPECT_TRUE(game.screen().getChildByName(name)->visible) << name;
   for (const char* name : {"timeup", "top_score", "time", "score", "tutorial"})
     EXPECT_FALSE(game.screen().getChildByName(name)->visible) << name;
@@ -80,8 +80,8 @@ TEST(ArcadeTitle, SpaceStartsPlay) {
   EXPECT_EQ(m.GameLogicState, "Gameplay");
   EXPECT_EQ(m.pGamePhase, "PH-0B");
   EXPECT_EQ(m.pGameTime, game.now());
-  for (const char* name : {"title_logo", "spacebar_text", "top_score_title_screen", "title_notice",
-                           "title_zapcrate"})
+  for (const char* name :
+       {"title_logo", "spacebar_text", "top_score_title_screen", "title_notice", "title_zapcrate"})
     EXPECT_FALSE(game.screen().getChildByName(name)->visible) << name;
   for (const char* name : {"top_score", "time", "score", "tutorial"})
     EXPECT_TRUE(game.screen().getChildByName(name)->visible) << name;
@@ -137,7 +137,7 @@ TEST(ArcadeInput, KeysSetAndClearOnlyTheirFlags) {
     int code;
     bool left, right, space;
   } cases[] = {
-      {37, true, false, false}, {39, false, true, false}, {32, false, false, true},
+      {37, true, false, false},  {39, false, true, false},  {32, false, false, true},
       {38, false, false, false}, {40, false, false, false}, {13, false, false, false},
       {65, false, false, false}, {68, false, false, false},
   };
@@ -182,6 +182,22 @@ TEST(ArcadeInput, PadLeftAndRightPressReleaseAndOut) {
   EXPECT_EQ(m.GameLogicState, "Title");  // the pad does not start play
 }
 
+TEST(ArcadeInput, PadStepsTheHeroInPlay) {
+  ArcadeGame game;
+  game.start();
+  game.holdSpawner();
+  game.press("dpad/dpadright");
+  game.frameAfter(33);
+  EXPECT_EQ(game.hero().x, 435);
+  game.release("dpad/dpadright");
+  game.press("dpad/dpadleft");
+  game.frames(4);
+  EXPECT_EQ(game.hero().x, 320);
+  game.release("dpad/dpadleft");
+  game.frames(10);
+  EXPECT_EQ(game.hero().x, 320);
+}
+
 TEST(ArcadeInput, FirstScreenPressStartsAndUnroutesItself) {
   ArcadeGame game;
   auto& m = game.open();
@@ -213,8 +229,8 @@ TEST(ArcadeHero, StepsOneLaneEveryHundredMilliseconds) {
     bool left, right;
     double toX;
   } cases[] = {
-      {320, false, true, 435}, {320, true, false, 205}, {550, false, true, 550},
-      {90, true, false, 90},   {550, true, true, 435},  {90, true, true, 90},
+      {320, false, true, 435}, {320, true, false, 205},  {550, false, true, 550},
+      {90, true, false, 90},   {550, true, true, 435},   {90, true, true, 90},
       {320, true, true, 320},  {320, false, false, 320},
   };
   for (const Case& c : cases) {
@@ -363,8 +379,10 @@ TEST(ArcadeScore, TextAndClampBelowZero) {
     int32_t score;
     const char* text;
     int32_t after;
-  } cases[] = {{0, "Score  0", 0},           {400, "Score  400", 400},
-               {-500, "Score  0", 0},        {123456, "Score  123456", 123456},
+  } cases[] = {{0, "Score  0", 0},
+               {400, "Score  400", 400},
+               {-500, "Score  0", 0},
+               {123456, "Score  123456", 123456},
                {-1, "Score  0", 0}};
   for (const Case& c : cases) {
     game.m().pScore = c.score;
@@ -382,8 +400,8 @@ TEST(ArcadeScore, TopScoreHandBack) {
     bool beaten;
     int32_t topAfter;
   } cases[] = {
-      {9999, 9999, false, 9999},    {9999, 10000, true, 10000}, {9999, 20000, true, 20000},
-      {9999, 20001, true, 20001},   {20001, 20001, false, 20001}, {20000, 20001, true, 20001},
+      {9999, 9999, false, 9999},  {9999, 10000, true, 10000},   {9999, 20000, true, 20000},
+      {9999, 20001, true, 20001}, {20001, 20001, false, 20001}, {20000, 20001, true, 20001},
       {9999, 0, false, 9999},
   };
   for (const Case& c : cases) {
@@ -456,7 +474,8 @@ TEST(ArcadeCleanUp, RemovesEverythingAndUnregisters) {
   EXPECT_EQ(game.screen().numChildren(), children - 2);
   EXPECT_FALSE(game.screen().hasEventListener(hc::PointerEventType::Down));
   for (const char* arrow : {"dpad/dpadleft", "dpad/dpadright", "dpad/dpadup", "dpad/dpaddown"})
-    for (auto type : {hc::PointerEventType::Down, hc::PointerEventType::Up, hc::PointerEventType::Out})
+    for (auto type :
+         {hc::PointerEventType::Down, hc::PointerEventType::Up, hc::PointerEventType::Out})
       EXPECT_FALSE(game.headless.find(arrow)->hasEventListener(type)) << arrow;
 
   // Keys no longer reach it, and its frame callback is gone.
@@ -574,8 +593,8 @@ TEST(ArcadeSpawner, DrawsUniformlyByFloor) {
   struct Case {
     double r;
     size_t n, index;
-  } cases[] = {{0.0, 5, 0},   {0.1999, 5, 0}, {0.2, 5, 1},  {0.5, 5, 2},
-               {0.9999, 5, 4}, {0.49, 2, 0},  {0.5, 2, 1},  {0.7, 10, 7}, {0.3, 1, 0}};
+  } cases[] = {{0.0, 5, 0},  {0.1999, 5, 0}, {0.2, 5, 1},  {0.5, 5, 2}, {0.9999, 5, 4},
+               {0.49, 2, 0}, {0.5, 2, 1},    {0.7, 10, 7}, {0.3, 1, 0}};
   for (const Case& c : cases) {
     ScriptedRandom random;
     random.values = {c.r};
@@ -829,12 +848,12 @@ TEST(ArcadeArt, HitGeometryFitsTheLanes) {
     Lanes hits;
     double firstY;  // the highest y at which it meets him
   } cases[] = {
-      {"W1", 90, {90}, 316},          {"S1", 550, {550}, 316},     {"W2", 205, {205}, 310},
-      {"S2", 90, {90}, 310},          {"W3", 320, {320}, 304},     {"S3", 435, {435}, 304},
-      {"W3", 550, {550}, 304},        {"H1-Up", 205, {205}, 320},  {"H1-Up", 550, {550}, 320},
-      {"W4", 120, {90}, 290},         {"W4", 220, {205}, 290},     {"S4", 320, {320}, 290},
-      {"S4", 420, {435}, 290},        {"W4", 520, {550}, 290},     {"W5", 140, {90, 205}, 276},
-      {"S5", 320, {320}, 276},        {"W5", 435, {435}, 276},     {"S5", 500, {435, 550}, 276},
+      {"W1", 90, {90}, 316},   {"S1", 550, {550}, 316},    {"W2", 205, {205}, 310},
+      {"S2", 90, {90}, 310},   {"W3", 320, {320}, 304},    {"S3", 435, {435}, 304},
+      {"W3", 550, {550}, 304}, {"H1-Up", 205, {205}, 320}, {"H1-Up", 550, {550}, 320},
+      {"W4", 120, {90}, 290},  {"W4", 220, {205}, 290},    {"S4", 320, {320}, 290},
+      {"S4", 420, {435}, 290}, {"W4", 520, {550}, 290},    {"W5", 140, {90, 205}, 276},
+      {"S5", 320, {320}, 276}, {"W5", 435, {435}, 276},    {"S5", 500, {435, 550}, 276},
   };
   for (Art art : {Art::Fixture, Art::RealIfPresent}) {
     if (art == Art::RealIfPresent && !arcade_test::realArtPresent()) continue;

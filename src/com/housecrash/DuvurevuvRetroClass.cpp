@@ -21,8 +21,8 @@ constexpr const char* kKeyUpKey = "DuvurevuvRetroClass.keyUpFunction";
 constexpr const char* kDpadKey = "DuvurevuvRetroClass.DpadBehavior";
 constexpr const char* kScreenTapKey = "DuvurevuvRetroClass.ScreenTap";
 
-constexpr hc::PointerEventType kDpadEvents[] = {hc::PointerEventType::Down, hc::PointerEventType::Up,
-                                                hc::PointerEventType::Out};
+constexpr hc::PointerEventType kDpadEvents[] = {
+    hc::PointerEventType::Down, hc::PointerEventType::Up, hc::PointerEventType::Out};
 
 constexpr const char* kDpadArrows[] = {"dpadleft", "dpadright", "dpadup", "dpaddown"};
 constexpr const char* kTitleClips[] = {"title_logo", "spacebar_text", "top_score_title_screen",
@@ -108,7 +108,8 @@ DuvurevuvRetroClass::DuvurevuvRetroClass(GameObjClass* GameObject, int32_t topSc
   for (auto& arrow : dpadArrows_)
     if (arrow)
       for (auto type : kDpadEvents)
-        arrow->addEventListener(type, kDpadKey, [this](const hc::PointerEvent& e) { DpadBehavior(e); });
+        arrow->addEventListener(type, kDpadKey,
+                                [this](const hc::PointerEvent& e) { DpadBehavior(e); });
 
   setNumberText(topScoreTitle_, "Top Score   ", pTotalScore);
   for (auto& clip : titleClips_) show(clip, true);
@@ -140,11 +141,14 @@ void DuvurevuvRetroClass::Unregister() {
   for (auto& arrow : dpadArrows_)
     if (arrow)
       for (auto type : kDpadEvents) arrow->removeEventListener(type, kDpadKey);
-  if (GameMap && screenTapRouted_) GameMap->removeEventListener(hc::PointerEventType::Down, kScreenTapKey);
+  if (GameMap && screenTapRouted_)
+    GameMap->removeEventListener(hc::PointerEventType::Down, kScreenTapKey);
   screenTapRouted_ = false;
 }
 
-int64_t DuvurevuvRetroClass::now() const { return gGameObj->platform().clock.nowMs(); }
+int64_t DuvurevuvRetroClass::now() const {
+  return gGameObj->platform().clock.nowMs();
+}
 
 double DuvurevuvRetroClass::Translate_Increment(double the_increment, double max_increment,
                                                 double frame_rate) const {
@@ -158,26 +162,42 @@ double DuvurevuvRetroClass::Translate_Increment(double the_increment, double max
 
 void DuvurevuvRetroClass::keyDownFunction(const hc::KeyEvent& event) {
   switch (event.keyCode) {
-    case 37: arrowLeft = true; break;
-    case 39: arrowRight = true; break;
-    case 32: SpaceBar_Down = true; break;
-    default: break;
+    case 37:
+      arrowLeft = true;
+      break;
+    case 39:
+      arrowRight = true;
+      break;
+    case 32:
+      SpaceBar_Down = true;
+      break;
+    default:
+      break;
   }
 }
 
 void DuvurevuvRetroClass::keyUpFunction(const hc::KeyEvent& event) {
   switch (event.keyCode) {
-    case 37: arrowLeft = false; break;
-    case 39: arrowRight = false; break;
-    case 32: SpaceBar_Down = false; break;
-    default: break;
+    case 37:
+      arrowLeft = false;
+      break;
+    case 39:
+      arrowRight = false;
+      break;
+    case 32:
+      SpaceBar_Down = false;
+      break;
+    default:
+      break;
   }
 }
 
 void DuvurevuvRetroClass::DpadBehavior(const hc::PointerEvent& event) {
   bool* flag = nullptr;
-  if (event.currentTarget == dpadArrows_[0].get()) flag = &arrowLeft;
-  else if (event.currentTarget == dpadArrows_[1].get()) flag = &arrowRight;
+  if (event.currentTarget == dpadArrows_[0].get())
+    flag = &arrowLeft;
+  else if (event.currentTarget == dpadArrows_[1].get())
+    flag = &arrowRight;
   if (!flag) return;  // up and down have no use here
   *flag = event.type == hc::PointerEventType::Down;
 }
@@ -190,7 +210,9 @@ void DuvurevuvRetroClass::ScreenTap(const hc::PointerEvent&) {
 
 // ===== Frame loop ===================================================================
 
-void DuvurevuvRetroClass::GameUpdate() { GameLogic(); }
+void DuvurevuvRetroClass::GameUpdate() {
+  GameLogic();
+}
 
 void DuvurevuvRetroClass::GameLogic() {
   if (GameLogicState == "Title") {
@@ -271,7 +293,8 @@ void DuvurevuvRetroClass::UpdateTime() {
   }
   if (dpad_) dpad_->visible = false;
   GameLogicState = "TimeUp";
-  hc::debug::trace("arcade", "time up, score ", pScore, pTopScoreBroken ? " (top score beaten)" : "");
+  hc::debug::trace("arcade", "time up, score ", pScore,
+                   pTopScoreBroken ? " (top score beaten)" : "");
 }
 
 void DuvurevuvRetroClass::CleanUp() {

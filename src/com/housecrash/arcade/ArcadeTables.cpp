@@ -30,8 +30,12 @@ constexpr std::array<ObjectKind, 11> kKinds = {{
     {"H1-Up", kHead, ObjectClass::PowerUp, 1, 1, kSmallLanes, 0, 0, 0, 0, 0, 0, 0},
 }};
 
-constexpr const ObjectKind* W(int n) { return &kKinds[n - 1]; }
-constexpr const ObjectKind* S(int n) { return &kKinds[4 + n]; }
+constexpr const ObjectKind* W(int n) {
+  return &kKinds[n - 1];
+}
+constexpr const ObjectKind* S(int n) {
+  return &kKinds[4 + n];
+}
 
 constexpr const ObjectKind* kPoolWood12[] = {W(1), W(2)};
 constexpr const ObjectKind* kPoolSteel12[] = {S(1), S(2)};
@@ -41,7 +45,7 @@ constexpr const ObjectKind* kPoolAll[] = {W(1), W(2), W(3), W(4), W(5),
                                           S(1), S(2), S(3), S(4), S(5)};
 
 const PhaseSpawn kSpawns[] = {
-    {"PH-0B", 2000, kPoolWood12}, {"PH-0C", 2000, kPoolWood12}, {"PH-0D", 2000, kPoolSteel12},
+    {"PH-0B", 2000, kPoolWood12},  {"PH-0C", 2000, kPoolWood12}, {"PH-0D", 2000, kPoolSteel12},
     {"PH-0E", 2000, kPoolMixed12}, {"PH-1", 750, kPoolWood},     {"PH-2", 750, kPoolAll},
 };
 
@@ -56,7 +60,9 @@ constexpr PhaseStep kSteps[] = {
 
 }  // namespace
 
-std::span<const ObjectKind> objectKinds() { return kKinds; }
+std::span<const ObjectKind> objectKinds() {
+  return kKinds;
+}
 
 const ObjectKind* findKind(std::string_view name) {
   for (const ObjectKind& k : kKinds)
@@ -64,7 +70,9 @@ const ObjectKind* findKind(std::string_view name) {
   return nullptr;
 }
 
-const ObjectKind& powerUpKind() { return kKinds.back(); }
+const ObjectKind& powerUpKind() {
+  return kKinds.back();
+}
 
 const PhaseSpawn* phaseSpawn(std::string_view phase) {
   for (const PhaseSpawn& s : kSpawns)

@@ -17,8 +17,8 @@ struct ObjectKind {
   std::string_view name;    // "W1".."W5", "S1".."S5", "H1-Up"
   std::string_view symbol;  // library clip it is made from
   ObjectClass objectClass;
-  int size;                 // n: the crate's size (1 for the power-up)
-  int frame;                // the frame it falls on
+  int size;                     // n: the crate's size (1 for the power-up)
+  int frame;                    // the frame it falls on
   std::array<double, 5> lanes;  // x of the clip; a value may repeat to weigh a lane
   // Wood at power level >= size: the breaking animation and its points.
   int breakFrom, breakEnd, breakScore;

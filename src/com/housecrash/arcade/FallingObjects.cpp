@@ -10,7 +10,9 @@ namespace com::housecrash {
 using arcade::ObjectClass;
 using arcade::ObjectKind;
 
-int DuvurevuvRetroClass::PowerLevel() const { return head_ ? head_->currentFrame() : 1; }
+int DuvurevuvRetroClass::PowerLevel() const {
+  return head_ ? head_->currentFrame() : 1;
+}
 
 void DuvurevuvRetroClass::PlayEffect(const std::shared_ptr<hc::Sound>& sound, double volume) {
   // Earlier effects play on: only the handle is replaced.
@@ -113,8 +115,10 @@ void DuvurevuvRetroClass::GameObjectsController() {
         continue;
       }
       bool gone = false;
-      if (record.MC->hitTestObject(*Zapcrate)) gone = ApplyHit(record);
-      else record.MC->y += fall;
+      if (record.MC->hitTestObject(*Zapcrate))
+        gone = ApplyHit(record);
+      else
+        record.MC->y += fall;
       if (gone || record.MC->y > 420) {
         GameMap->removeChild(record.MC.get());
         pGameObjectList.erase(pGameObjectList.begin() + static_cast<std::ptrdiff_t>(i));
@@ -128,8 +132,9 @@ void DuvurevuvRetroClass::GameObjectsController() {
   for (size_t i = 0; i < pGameObjectList.size();) {
     ArcadeObjectRecord& record = pGameObjectList[i];
     const bool bounce = record.Status == "Bounce";
-    const int end = bounce ? record.kind->bounceEnd
-                           : record.Status == "Explode" ? record.kind->breakEnd : 0;
+    const int end = bounce                       ? record.kind->bounceEnd
+                    : record.Status == "Explode" ? record.kind->breakEnd
+                                                 : 0;
     if (end == 0 || record.MC->currentFrame() != end) {
       ++i;
       continue;
