@@ -99,9 +99,11 @@ TEST(CharacterRelease, RemovingItselfInItsOwnCallbackFreesNothingYet) {
     self.pAction = "gone";
     self.Leave();
   };
+  std::weak_ptr<CharacterClass> kept = guest->weak_from_this();
   w.play();
   w.frame();
   EXPECT_EQ(destroyed, 0);  // alive to the end of its own callback
+  EXPECT_FALSE(kept.expired());
   EXPECT_EQ(guest->calls, 1);
   EXPECT_EQ(guest->lastAction, "gone");
   EXPECT_FALSE(guest->HasFrameCallback());
@@ -111,6 +113,7 @@ TEST(CharacterRelease, RemovingItselfInItsOwnCallbackFreesNothingYet) {
 
   w.frame();  // released after the dispatcher of the next frame
   EXPECT_EQ(destroyed, 1);
+  EXPECT_TRUE(kept.expired());
   EXPECT_TRUE(w.g().pRemovedCharacters.empty());
   EXPECT_EQ(w.g().pCharacterObjects.size(), 1u);
 }

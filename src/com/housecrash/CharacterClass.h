@@ -26,7 +26,9 @@ namespace com::housecrash {
 
 class GameObjClass;
 
-class CharacterClass {
+// Made by GameObjClass::CreateCharacter, so weak_from_this() lets a holder
+// that keeps a character past the current frame see when it has been freed.
+class CharacterClass : public std::enable_shared_from_this<CharacterClass> {
  public:
   // The projected clip stands this far above the character's floor line.
   static constexpr double RegularYOffset = 25;
