@@ -19,6 +19,7 @@ void GameObjClass::RemoveCharacter(CharacterClass* character) {
   if (owned != pCharacterObjects.end()) {
     pRemovedCharacters.push_back(std::move(*owned));
     pCharacterObjects.erase(owned);
+    PrepareCharacterRelease();  // in case no character ever had a callback
   }
 }
 
