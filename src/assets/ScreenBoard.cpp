@@ -98,13 +98,19 @@ void defineBoardClips(Library& lib) {
        text({.name = "text", .x = 40, .y = 14, .width = 112, .height = 22, .text = "0% Clean",
              .size = 15, .color = kSky, .bold = true, .font = kFont})}));
 
-  // Patience: the header sits over the row of hearts (hearts centred at
-  // x 140..390 in steps of 50, header placed at (240, 410)).
+  // Patience: the label sits at the right end of the row of hearts (centred at
+  // x 140..390 in steps of 50 on y 440; the header is placed at (240, 410)),
+  // so the whole meter stays under the top of the open action menu (y 411).
   lib.defineClip(clip("ZevavaviPatienceMC", 1,
                       {art(geo([](ShapeGeometry& g) {
-                         panel(g, -64, -12, 178, 22, 11, kPink, Color::hex(0xc25e86), 3);
+                         // A track with six dim slots the hearts fill.
+                         g.fill(Path().roundRect(-124, 9, 484, 42, 21), kInk.withAlpha(0.55));
+                         for (int i = 0; i < 6; ++i)
+                           g.fill(heart(-100 + 50 * i, 30, 34), kWhite.withAlpha(0.14));
+                         panel(g, 182, 18, 172, 24, 12, kPink, Color::hex(0xc25e86), 3);
+                         g.fill(heart(198, 30, 16), kCream);
                        })),
-                       text({.x = -64, .y = -9, .width = 178, .height = 16,
+                       text({.x = 206, .y = 23, .width = 146, .height = 16,
                              .text = "ZEVAVAVI'S PATIENCE", .size = 10.5, .color = kInk,
                              .bold = true, .align = TextAlign::Center, .font = kFont})}));
   lib.defineClip(clip("ZevavaviHeartMC", 1, {art(geo(drawHeart))}));

@@ -362,6 +362,14 @@ TEST_F(Screens, BoardPlacements) {
   menu->y = 411;
   EXPECT_GE(stageBox("options_menu_bg").y, 411);
   EXPECT_FALSE(stageBox("options_menu_bg").intersects(stageBox("inventory")));
+  // Open, it covers the whole patience meter: nothing of it peeks out around the panel.
+  hc::Rect panel = stageBox("options_menu_bg");
+  for (std::string part : {"zevavavi_patience_header", "zevavavi_heart1", "zevavavi_heart6"}) {
+    hc::Rect m = stageBox(part);
+    EXPECT_GE(m.x, panel.x) << part;
+    EXPECT_LE(m.right(), panel.right()) << part;
+    EXPECT_GE(m.y, panel.y) << part;
+  }
   for (const char* key : {"lookat", "search", "use", "useitem", "punch", "toss", "talk"}) {
     std::string path = std::string("options_menu_bg/options_menu_key_") + key;
     hc::Rect k = stageBox(path);

@@ -50,6 +50,17 @@ struct ScreenShots : ::testing::Test {
     game.main->gotoAndStop("gameboard");
     at("black_screen").x = 800;
     at("black_screen").alpha = 0;
+    // The Hallway as board set-up leaves it, centred (when the flat is drawn).
+    if (auto* map = dynamic_cast<hc::MovieClip*>(game.find("gamemap"))) {
+      for (const auto& child : map->children())
+        if (child->name.size() > 3 && child->name.ends_with("_bg")) child->visible = false;
+      if (hc::DisplayObject* hall = map->getChildByName("hallway_bg")) {
+        hall->visible = true;
+        hc::Point c = hall->getBounds(map).centre();
+        map->x = 320 - c.x;
+        map->y = 240 - c.y;
+      }
+    }
     show("housecrash_header");
     setText("housecrash_header/text", "37");
     show("apartment_header");
