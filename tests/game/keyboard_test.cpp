@@ -2,7 +2,7 @@
 
 #include "com/housecrash/GameObjClass.h"
 #include "players/headless/HeadlessGame.h"
-#include "support/TempDir.h"
+#include "support/GameFixture.h"
 
 using com::housecrash::GameObjClass;
 using hc::headless::GameConfig;
@@ -10,14 +10,8 @@ using hc::headless::HeadlessGame;
 
 namespace {
 
-struct Game {
-  explicit Game(int dt = 33) : headless(GameConfig{.dtMs = dt, .recordsDir = dir.path}) {}
-  GameObjClass& g() { return headless.main->game(); }
-  void down(int code) { headless.stage.keyDown(code); }
-  void up(int code) { headless.stage.keyUp(code); }
-  hc::test::TempDir dir;
-  HeadlessGame headless;
-};
+using hc::test::Game;
+
 
 bool GameObjClass::*flagOf(int code) {
   switch (code) {

@@ -5,24 +5,14 @@
 #include "com/housecrash/GameObjClass.h"
 #include "assets/Assets.h"
 #include "players/headless/HeadlessGame.h"
+#include "support/GameFixture.h"
 #include "support/TempDir.h"
 
 using com::housecrash::GameObjClass;
 using hc::headless::GameConfig;
 using hc::headless::HeadlessGame;
 
-namespace {
-
-struct Game {
-  explicit Game(int dt = 33, uint64_t seed = 1)
-      : headless(GameConfig{.dtMs = dt, .seed = seed, .recordsDir = dir.path}) {}
-  GameObjClass& g() { return headless.main->game(); }
-  Main& main() { return *headless.main; }
-  hc::test::TempDir dir;
-  HeadlessGame headless;
-};
-
-}  // namespace
+using hc::test::Game;
 
 TEST(FrameTime, FirstFrameMeasuresFromTheClocksZero) {
   Game game(40);
