@@ -1,6 +1,6 @@
 // The effects: story sounds, notice jingles and the arcade's hits, each a few
-// tones and noise bursts. Lengths follow their use: the cleaning sounds fill
-// the pause that follows them in a cleaning event, the jingles stay short.
+// tones and noise bursts. Lengths follow their use: the cleaning sounds last
+// about as long as the pause that follows them in a cleaning event, the jingles stay short.
 #include <cmath>
 
 #include "assets/SoundParts.h"
@@ -187,19 +187,20 @@ PcmBuffer fart(bool squeaky) {
   return m.toPcm(0.8f);
 }
 
+// Short: the trash clean-ups pause only half a second after it.
 PcmBuffer cleanTrash() {
-  Mix m(2.45);
+  Mix m(0.75);
   Noise rng(80);
   // The bag rustles, then the bin lid drops.
-  for (int i = 0; i < 26; ++i)
-    m.add(NoiseBurst{.start = 0.02 + 1.45 * rng.unit(), .gate = 0.01 + 0.03 * rng.unit(),
-                     .env = swell(0.005f, 0.03f), .gain = 0.3f + 0.2f * rng.unit(),
+  for (int i = 0; i < 10; ++i)
+    m.add(NoiseBurst{.start = 0.01 + 0.22 * rng.unit(), .gate = 0.01 + 0.025 * rng.unit(),
+                     .env = swell(0.004f, 0.025f), .gain = 0.3f + 0.2f * rng.unit(),
                      .lowpassHz = 9000, .highpassHz = 1800 + 1500 * rng.unit(),
                      .seed = 81u + static_cast<uint32_t>(i)});
-  thud(m, 1.7, 150, 70, 0.35, 0.8f);
-  tick(m, 1.7, 0.12, 0.45f, 150, 120, 2500);
-  ping(m, 1.7, 620, 0.4, 0.12f);
-  ping(m, 1.85, 640, 0.25, 0.06f);
+  thud(m, 0.3, 150, 70, 0.3, 0.8f);
+  tick(m, 0.3, 0.1, 0.45f, 150, 120, 2500);
+  ping(m, 0.3, 620, 0.35, 0.12f);
+  ping(m, 0.42, 640, 0.25, 0.06f);
   return m.toPcm(0.8f);
 }
 

@@ -356,8 +356,9 @@ Song endingTheme() {
   return {.bpm = 96,
           .tonic = 63,
           .scale = kMajor,
-          .chords = {0, 2, 3, 4, 0, 2, 3, 4, 5, 3, 0, 4, 5, 3, 4, 0},
-          .motifs = {0, 1, 2, 3, 0, 1, 2, 4, 5, 6, 0, 3, 5, 6, 2, 4},
+          // Twenty bars: 50 s, the length of the credits' scroll, where it plays once.
+          .chords = {0, 2, 3, 4, 0, 2, 3, 4, 5, 3, 0, 4, 5, 3, 4, 0, 0, 2, 3, 0},
+          .motifs = {0, 1, 2, 3, 0, 1, 2, 4, 5, 6, 0, 3, 5, 6, 2, 4, 0, 1, 2, 4},
           .rhythms = {"x---x.x.x-------", "x.x.x---x---x...", "x-----x.x.x.x---",
                       "x---x---x-------", "x-------x-------", "..x.x.x.x---x---",
                       "x.x.x.x.x-------"},

@@ -29,17 +29,20 @@ struct Expected {
 };
 
 // Every sound the game creates by class name, how it is played and how long it
-// must be: music loops of 20 s or more; the chase long enough to run under the
-// rest of the ending; 3 to 4 s of babble per voice; cleaning sounds about as
-// long as the 2.5 s pause after them; short notices.
+// must be: music loops of 20 s or more, the ending music as long as the
+// credits' 50 s scroll, where it plays once; the chase long enough to run
+// under the rest of the ending (some 32 s and two lines the player closes),
+// and not so long that it runs far into the credits' own music; 3 to 4 s of
+// babble per voice; cleaning sounds about as long as the pause after them
+// (half a second after the trash, 2.5 s after the others); short notices.
 const Expected kSounds[] = {
     {"TitleScreenMusicSnd", Play::Looped, 20000, 60000},
     {"RoomTheme1MusicSnd", Play::Looped, 20000, 60000},
     {"RoomTheme2MusicSnd", Play::Looped, 20000, 60000},
     {"RoomTheme3MusicSnd", Play::Looped, 20000, 60000},
     {"RoomTheme4MusicSnd", Play::Looped, 20000, 60000},
-    {"EndingMusicSnd", Play::Looped, 20000, 60000},
-    {"ChaseMusicSnd", Play::Once, 30000, 60000},
+    {"EndingMusicSnd", Play::Looped, 49000, 60000},
+    {"ChaseMusicSnd", Play::Once, 30000, 42000},
     {"DuvurevuvRetroTitleSnd", Play::Looped, 20000, 60000},
     {"DuvurevuvRetroMainSnd", Play::Looped, 20000, 60000},
     {"NormalChatter1Snd", Play::Once, 3000, 4000},
@@ -62,7 +65,7 @@ const Expected kSounds[] = {
     {"LockOpenSnd", Play::Once, 800, 2000},
     {"Fart1Snd", Play::Once, 500, 2500},
     {"Fart2Snd", Play::Once, 500, 2500},
-    {"CleanTrashSnd", Play::Once, 2000, 2600},
+    {"CleanTrashSnd", Play::Once, 400, 1000},
     {"CleanDishesSnd", Play::Once, 2000, 2600},
     {"CleanDustingSnd", Play::Once, 2000, 2600},
     {"CleanSpraySnd", Play::Once, 2000, 2600},
