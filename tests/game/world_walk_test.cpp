@@ -93,3 +93,59 @@ TEST(ScriptedWalk, HallwayThroughTheTeleportIntoRoom1) {
   EXPECT_NEAR(dump["player"]["pWorldX"].get<double>(), 521 - 3 * 6.93, 1e-9);
   EXPECT_EQ(dump["player"]["pAction"], "swl");
 }
+
+// The same walk over the flat's own Hallway: right along the front of the
+// shoe bench, then up between it and the coat cabinet to the door.
+TEST(ScriptedWalk, TheFlatsHallwayLetsHimReachTheDoor) {
+  hc::test::TempDir dir;
+  hc::headless::HeadlessGame game({.dtMs = 33, .seed = 1, .recordsDir = dir.path,
+                                   .defineLibrary = [](hc::Library& lib) {
+                                     hc::assets::registerAll(lib);
+                                     for (const std::string& s : lib.soundNames())
+                                       lib.defineSound(s, {});
+                                   }});
+  Main& main = *game.main;
+  main.gotoAndStop("gameboard");
+  GameObjClass& g = main.game();
+  g.gamemap = main.getChild<hc::MovieClip>("gamemap");
+  ASSERT_NE(g.gamemap, nullptr);
+  // Room entry, by hand: the Hallway's background at the bottom, its
+  // collision clip and its teleport.
+  for (const char* room : kRooms)
+    if (auto* bg = g.gamemap->getChildByName(lower(room) + "_bg")) bg->visible = false;
+  hc::DisplayObject* bg = g.gamemap->getChildByName("hallway_bg");
+  ASSERT_NE(bg, nullptr);
+  bg->visible = true;
+  g.gamemap->setChildIndex(bg, 0);
+  g.pActiveLevel = "Hallway";
+  g.pActiveCollisionMap = main.getChildByName("hallway_collis_map");
+  ASSERT_NE(g.pActiveCollisionMap, nullptr);
+  g.pActiveTeleportList = {g.gamemap->getChildByName("hallway_teleport01")};
+  ASSERT_NE(g.pActiveTeleportList[0], nullptr);
+
+  CharacterCreationObject record{.X = 280, .Y = 0, .Z = 375, .spd = 10, .action = "sf",
+                                 .mode = "stand", .type = "Human", .theme = "Ruro"};
+  ClientCharacter* p = g.CreateCharacter<ClientCharacter>(&g, record);
+  g.pActiveCharacterClassRef = p;
+  g.gGame_Status = "GameMap";
+
+  game.stage.keyDown(39);
+  int frames = 0;
+  while (p->pWorldX < 620 && frames++ < 200) game.runFrame();
+  game.stage.keyUp(39);
+  EXPECT_EQ(p->pWorldZ, 375);  // nothing in the way along the front
+  game.stage.keyDown(38);
+  double closest = 1e9;
+  while (g.gGame_Status == "GameMap" && frames++ < 400) {
+    game.runFrame();
+    closest = std::min(closest, std::hypot(p->pWorldX - 620, p->pWorldZ - 310));
+  }
+  ASSERT_EQ(g.gGame_Status, "Frontend") << "stuck at " << p->pWorldX << ", " << p->pWorldZ;
+  EXPECT_LT(closest, 50);
+  EXPECT_EQ(g.pNextLevel, "Room1");
+  EXPECT_EQ(g.pLastLevelList, (std::vector<std::string>{"Hallway"}));
+  // The camera kept him in the Hallway's bounds all the way.
+  EXPECT_GE(g.gamemap->x, -210);
+  EXPECT_LE(g.gamemap->x, -6);
+  EXPECT_EQ(g.pActiveCollisionMap->y, g.gamemap->y);
+}
