@@ -33,7 +33,9 @@ void synthesize(benchmark::State& state, const std::vector<std::string>& names) 
   state.counters["audio_s"] = seconds;
 }
 
-void BM_SynthesizeWholeLibrary(benchmark::State& state) { synthesize(state, {}); }
+void BM_SynthesizeWholeLibrary(benchmark::State& state) {
+  synthesize(state, {});
+}
 BENCHMARK(BM_SynthesizeWholeLibrary)->Unit(benchmark::kMillisecond);
 
 // What the game object's constructor pays: six tunes, the chase and nine voices.
@@ -46,10 +48,14 @@ void BM_SynthesizeStartupSounds(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesizeStartupSounds)->Unit(benchmark::kMillisecond);
 
-void BM_SynthesizeOneTune(benchmark::State& state) { synthesize(state, {"RoomTheme1MusicSnd"}); }
+void BM_SynthesizeOneTune(benchmark::State& state) {
+  synthesize(state, {"RoomTheme1MusicSnd"});
+}
 BENCHMARK(BM_SynthesizeOneTune)->Unit(benchmark::kMillisecond);
 
-void BM_SynthesizeOneVoice(benchmark::State& state) { synthesize(state, {"MaleChatter1Snd"}); }
+void BM_SynthesizeOneVoice(benchmark::State& state) {
+  synthesize(state, {"MaleChatter1Snd"});
+}
 BENCHMARK(BM_SynthesizeOneVoice)->Unit(benchmark::kMillisecond);
 
 }  // namespace

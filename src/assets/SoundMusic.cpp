@@ -37,8 +37,8 @@ struct Song {
   double bpm;
   int tonic;  // MIDI note of the key
   Scale scale;
-  std::vector<int> chords;  // per bar: the chord's root as a scale degree
-  std::vector<int> motifs;  // per bar: the lead's motif, -1 for a bar of rest
+  std::vector<int> chords;                // per bar: the chord's root as a scale degree
+  std::vector<int> motifs;                // per bar: the lead's motif, -1 for a bar of rest
   std::vector<std::string_view> rhythms;  // 'x' a new note, '-' held, '.' rest
   // Chord-relative scale steps ('0' root, '2' third, '4' fifth, '7' octave),
   // '-' held, '.' rest; on the stab line 'c' is the whole triad.
@@ -103,8 +103,9 @@ class Renderer {
       const auto key = std::make_tuple(root, fill, last);
       auto acc = accompaniments.find(key);
       if (acc == accompaniments.end())
-        acc = accompaniments.emplace(key, accompaniment(root, fill ? song_.fill : song_.drums, last))
-                  .first;
+        acc =
+            accompaniments.emplace(key, accompaniment(root, fill ? song_.fill : song_.drums, last))
+                .first;
       mix_.add(acc->second, b * bar_);
       if (song_.motifs[b] < 0) continue;
       const auto leadKey = std::make_pair(root, song_.motifs[b]);
@@ -175,7 +176,8 @@ class Renderer {
 
   Mix motif(int root, int motif) const {
     Mix bar(bar_);
-    const std::string_view rhythm = song_.rhythms[static_cast<size_t>(motif) % song_.rhythms.size()];
+    const std::string_view rhythm =
+        song_.rhythms[static_cast<size_t>(motif) % song_.rhythms.size()];
     Noise rng(song_.seed * 2654435761u + static_cast<uint32_t>(motif) * 40503u +
               static_cast<uint32_t>(root + 7) * 977u);
     int cur = nearestChordTone(root, 8 + rng.below(4));
@@ -213,25 +215,44 @@ class Renderer {
                       .hz = 150,
                       .hzEnd = 42,
                       .wave = Wave::Sine,
-                      .env = {.attack = 0.001f, .decay = 0.03f, .sustain = 0.8f,
-                              .release = static_cast<float>(len * 0.8), .squared = true},
+                      .env = {.attack = 0.001f,
+                              .decay = 0.03f,
+                              .sustain = 0.8f,
+                              .release = static_cast<float>(len * 0.8),
+                              .squared = true},
                       .gain = 0.55f});
       }
       if (k < d.snare.size() && d.snare[k] == 'x') {
         const double len = fits(0.14);
-        const Envelope env{.attack = 0.001f, .decay = 0.02f, .sustain = 0.6f,
-                           .release = static_cast<float>(len * 0.85), .squared = true};
-        into.add(NoiseBurst{.start = at(k), .gate = len * 0.15, .env = env, .gain = 0.34f,
-                            .lowpassHz = 7000, .highpassHz = 400, .seed = seed});
-        into.add(Tone{.start = at(k), .gate = len * 0.1, .hz = 200, .hzEnd = 140,
-                      .wave = Wave::Triangle, .env = env, .gain = 0.18f});
+        const Envelope env{.attack = 0.001f,
+                           .decay = 0.02f,
+                           .sustain = 0.6f,
+                           .release = static_cast<float>(len * 0.85),
+                           .squared = true};
+        into.add(NoiseBurst{.start = at(k),
+                            .gate = len * 0.15,
+                            .env = env,
+                            .gain = 0.34f,
+                            .lowpassHz = 7000,
+                            .highpassHz = 400,
+                            .seed = seed});
+        into.add(Tone{.start = at(k),
+                      .gate = len * 0.1,
+                      .hz = 200,
+                      .hzEnd = 140,
+                      .wave = Wave::Triangle,
+                      .env = env,
+                      .gain = 0.18f});
       }
       if (k < d.hat.size() && (d.hat[k] == 'x' || d.hat[k] == 'o')) {
         const double len = fits(d.hat[k] == 'o' ? 0.12 : 0.035);
         into.add(NoiseBurst{.start = at(k),
                             .gate = 0.002,
-                            .env = {.attack = 0.001f, .decay = 0.001f, .sustain = 1.0f,
-                                    .release = static_cast<float>(len - 0.002), .squared = true},
+                            .env = {.attack = 0.001f,
+                                    .decay = 0.001f,
+                                    .sustain = 1.0f,
+                                    .release = static_cast<float>(len - 0.002),
+                                    .squared = true},
                             .gain = 0.16f,
                             .lowpassHz = 10000,
                             .highpassHz = 6000,
@@ -245,15 +266,27 @@ class Renderer {
     const double start = static_cast<double>(bar * bar_) / kRate;
     const Envelope env{.attack = 0.005f, .decay = 0.3f, .sustain = 0.6f, .release = 1.2f};
     for (int t : {0, 2, 4, 7})
-      mix_.add(Tone{.start = start, .gate = 1.0,
-                    .hz = noteHz(song_.tonic + semitones(song_.scale, t)), .wave = song_.lead,
-                    .env = env, .gain = 0.14f});
-    mix_.add(Tone{.start = start, .gate = 1.0, .hz = noteHz(song_.tonic - 24),
-                  .wave = Wave::Triangle, .env = env, .gain = 0.42f});
-    mix_.add(NoiseBurst{.start = start, .gate = 0.01,
-                        .env = {.attack = 0.001f, .decay = 0.01f, .sustain = 1.0f, .release = 1.6f,
-                                .squared = true},
-                        .gain = 0.22f, .lowpassHz = 11000, .highpassHz = 3000, .seed = 99});
+      mix_.add(Tone{.start = start,
+                    .gate = 1.0,
+                    .hz = noteHz(song_.tonic + semitones(song_.scale, t)),
+                    .wave = song_.lead,
+                    .env = env,
+                    .gain = 0.14f});
+    mix_.add(Tone{.start = start,
+                  .gate = 1.0,
+                  .hz = noteHz(song_.tonic - 24),
+                  .wave = Wave::Triangle,
+                  .env = env,
+                  .gain = 0.42f});
+    mix_.add(NoiseBurst{
+        .start = start,
+        .gate = 0.01,
+        .env =
+            {.attack = 0.001f, .decay = 0.01f, .sustain = 1.0f, .release = 1.6f, .squared = true},
+        .gain = 0.22f,
+        .lowpassHz = 11000,
+        .highpassHz = 3000,
+        .seed = 99});
     mix_.fadeOut(0.05);
   }
 
@@ -281,96 +314,96 @@ Song titleTheme() {
 }
 
 Song livingRoomTheme() {
-  return {.bpm = 122,
-          .tonic = 65,
-          .scale = kMixolydian,
-          .chords = {0, 0, 6, 3, 0, 0, 3, 4, 3, 3, 0, 0, 6, 3, 4, 4},
-          .motifs = {0, 1, 0, 2, 0, 1, 3, 4, 5, 6, 5, 7, 0, 1, 3, 4},
-          .rhythms = {"x..x..x.x-..x...", "..x.x.x...x-x...", "x.x..x..x---....",
-                      "x..x..x.x.x.x.x.", "x-----..x.x.x---", "..x..x..x..x.x..",
-                      "x-x-x...x.......", "x..x..x.x---x.x."},
-          .bass = "0..0..7.0.2.4.7.",
-          .stabs = "..c...c...c..c..",
-          .drums = {"x..x..x...x..x..", "....x.......x...", "x.x.x.x.x.xox.x."},
-          .fill = {"x..x..x...x.x...", "....x.......x.xx", "x.x.x.x.x.x.x.x."},
-          .leadOctave = -12,
-          .seed = 23};
+  return {
+      .bpm = 122,
+      .tonic = 65,
+      .scale = kMixolydian,
+      .chords = {0, 0, 6, 3, 0, 0, 3, 4, 3, 3, 0, 0, 6, 3, 4, 4},
+      .motifs = {0, 1, 0, 2, 0, 1, 3, 4, 5, 6, 5, 7, 0, 1, 3, 4},
+      .rhythms = {"x..x..x.x-..x...", "..x.x.x...x-x...", "x.x..x..x---....", "x..x..x.x.x.x.x.",
+                  "x-----..x.x.x---", "..x..x..x..x.x..", "x-x-x...x.......", "x..x..x.x---x.x."},
+      .bass = "0..0..7.0.2.4.7.",
+      .stabs = "..c...c...c..c..",
+      .drums = {"x..x..x...x..x..", "....x.......x...", "x.x.x.x.x.xox.x."},
+      .fill = {"x..x..x...x.x...", "....x.......x.xx", "x.x.x.x.x.x.x.x."},
+      .leadOctave = -12,
+      .seed = 23};
 }
 
 Song bedroomTheme() {
-  return {.bpm = 108,
-          .tonic = 62,
-          .scale = kDorian,
-          .chords = {0, 3, 0, 3, 5, 6, 0, 4, 2, 3, 0, 3, 5, 4, 0, 0},
-          .motifs = {0, 1, 0, 2, -1, 3, 0, 4, 5, 1, 5, 2, 3, 6, 0, 4},
-          .rhythms = {"x---..x.x---x...", "x.....x.x-x-x---", "x-----..x.x.x...",
-                      "..x.x.x-x-----..", "x-------........", "x---x---x.x.x---",
-                      "x.x.x---x-------"},
-          .bass = "0---..4.0---..7.",
-          .stabs = "0.4.7.4.2.4.7.4.",
-          .drums = {"x.....x...x.....", "....x.......x...", "x.x.x.x.x.x.x.x."},
-          .fill = {"x.....x...x..x..", "....x.......x.x.", "x.x.x.x.x.x.x.o."},
-          .lead = Wave::Triangle,
-          .leadGain = 0.3f,
-          .vibratoCents = 15,
-          .seed = 37};
+  return {
+      .bpm = 108,
+      .tonic = 62,
+      .scale = kDorian,
+      .chords = {0, 3, 0, 3, 5, 6, 0, 4, 2, 3, 0, 3, 5, 4, 0, 0},
+      .motifs = {0, 1, 0, 2, -1, 3, 0, 4, 5, 1, 5, 2, 3, 6, 0, 4},
+      .rhythms = {"x---..x.x---x...", "x.....x.x-x-x---", "x-----..x.x.x...", "..x.x.x-x-----..",
+                  "x-------........", "x---x---x.x.x---", "x.x.x---x-------"},
+      .bass = "0---..4.0---..7.",
+      .stabs = "0.4.7.4.2.4.7.4.",
+      .drums = {"x.....x...x.....", "....x.......x...", "x.x.x.x.x.x.x.x."},
+      .fill = {"x.....x...x..x..", "....x.......x.x.", "x.x.x.x.x.x.x.o."},
+      .lead = Wave::Triangle,
+      .leadGain = 0.3f,
+      .vibratoCents = 15,
+      .seed = 37};
 }
 
 Song serviceRoomsTheme() {
-  return {.bpm = 150,
-          .tonic = 67,
-          .scale = kMajor,
-          .chords = {0, 3, 4, 0, 5, 1, 4, 4, 0, 3, 4, 5, 3, 4, 0, 4},
-          .motifs = {0, 1, 2, 3, 4, 5, 2, 6, 0, 1, 2, 3, 7, 5, 0, 6},
-          .rhythms = {"x.x.x.x.xx.x..x.", "x-x-x.x.x.x.x---", "x.xxx.xxx.x.x...",
-                      "x---x---x-x-x...", "..x.x.x.x.x.x.x.", "x.x.x.x-x-x-x.x.",
-                      "x-x-x-x-x-------", "xxxxx.x.x...x..."},
-          .bass = "0.4.7.4.0.4.7.4.",
-          .stabs = "c...c...c...c...",
-          .drums = {"x...x...x...x...", "....x.......x.x.", "x.xxx.xxx.xxx.xx"},
-          .fill = {"x...x...x...xx..", "....x...x.xxx.x.", "x.x.x.x.x.x....."},
-          .lead = Wave::Square,
-          .leadOctave = -12,
-          .leadGain = 0.18f,
-          .seed = 41};
+  return {
+      .bpm = 150,
+      .tonic = 67,
+      .scale = kMajor,
+      .chords = {0, 3, 4, 0, 5, 1, 4, 4, 0, 3, 4, 5, 3, 4, 0, 4},
+      .motifs = {0, 1, 2, 3, 4, 5, 2, 6, 0, 1, 2, 3, 7, 5, 0, 6},
+      .rhythms = {"x.x.x.x.xx.x..x.", "x-x-x.x.x.x.x---", "x.xxx.xxx.x.x...", "x---x---x-x-x...",
+                  "..x.x.x.x.x.x.x.", "x.x.x.x-x-x-x.x.", "x-x-x-x-x-------", "xxxxx.x.x...x..."},
+      .bass = "0.4.7.4.0.4.7.4.",
+      .stabs = "c...c...c...c...",
+      .drums = {"x...x...x...x...", "....x.......x.x.", "x.xxx.xxx.xxx.xx"},
+      .fill = {"x...x...x...xx..", "....x...x.xxx.x.", "x.x.x.x.x.x....."},
+      .lead = Wave::Square,
+      .leadOctave = -12,
+      .leadGain = 0.18f,
+      .seed = 41};
 }
 
 Song hallwayTheme() {
-  return {.bpm = 116,
-          .tonic = 58,
-          .scale = kMajor,
-          .chords = {0, 5, 1, 4, 0, 5, 1, 4, 2, 5, 1, 4, 3, 4, 0, 4},
-          .motifs = {0, 1, 2, 3, 0, 1, 2, 4, 5, 1, 2, 3, 6, 7, 0, 4},
-          .rhythms = {"x--x--x.x-----..", "..x.x.x.x--x--..", "x.x.x.x-x---x...",
-                      "x-----x.x.x.x...", "x-------....x.x.", "x--x--x--x--x...",
-                      "..x..x..x.x.x---", "x.x.x---x.x.x---"},
-          .bass = "0---2---4---6---",
-          .stabs = "..c-..c-..c-..c-",
-          .drums = {"x.......x.......", "....x.......x...", "x..xx..xx..xx..x"},
-          .fill = {"x.......x...x...", "....x.......x.xx", "x..xx..xx..xx..x"},
-          .vibratoCents = 10,
-          .seed = 53};
+  return {
+      .bpm = 116,
+      .tonic = 58,
+      .scale = kMajor,
+      .chords = {0, 5, 1, 4, 0, 5, 1, 4, 2, 5, 1, 4, 3, 4, 0, 4},
+      .motifs = {0, 1, 2, 3, 0, 1, 2, 4, 5, 1, 2, 3, 6, 7, 0, 4},
+      .rhythms = {"x--x--x.x-----..", "..x.x.x.x--x--..", "x.x.x.x-x---x...", "x-----x.x.x.x...",
+                  "x-------....x.x.", "x--x--x--x--x...", "..x..x..x.x.x---", "x.x.x---x.x.x---"},
+      .bass = "0---2---4---6---",
+      .stabs = "..c-..c-..c-..c-",
+      .drums = {"x.......x.......", "....x.......x...", "x..xx..xx..xx..x"},
+      .fill = {"x.......x...x...", "....x.......x.xx", "x..xx..xx..xx..x"},
+      .vibratoCents = 10,
+      .seed = 53};
 }
 
 Song endingTheme() {
-  return {.bpm = 96,
-          .tonic = 63,
-          .scale = kMajor,
-          // Twenty bars: 50 s, the length of the credits' scroll, where it plays once.
-          .chords = {0, 2, 3, 4, 0, 2, 3, 4, 5, 3, 0, 4, 5, 3, 4, 0, 0, 2, 3, 0},
-          .motifs = {0, 1, 2, 3, 0, 1, 2, 4, 5, 6, 0, 3, 5, 6, 2, 4, 0, 1, 2, 4},
-          .rhythms = {"x---x.x.x-------", "x.x.x---x---x...", "x-----x.x.x.x---",
-                      "x---x---x-------", "x-------x-------", "..x.x.x.x---x---",
-                      "x.x.x.x.x-------"},
-          .bass = "0-----4-0-----7-",
-          .stabs = "0.2.4.2.0.2.4.2.",
-          .drums = {"x.......x.......", "....x.......x...", "x.x.x.x.x.x.x.x."},
-          .fill = {"x.......x...x...", "....x.......x.x.", "x.x.x.x.x.x.x.x."},
-          .lead = Wave::Square,
-          .leadGain = 0.17f,
-          .vibratoCents = 18,
-          .pad = true,
-          .seed = 67};
+  return {
+      .bpm = 96,
+      .tonic = 63,
+      .scale = kMajor,
+      // Twenty bars: 50 s, the length of the credits' scroll, where it plays once.
+      .chords = {0, 2, 3, 4, 0, 2, 3, 4, 5, 3, 0, 4, 5, 3, 4, 0, 0, 2, 3, 0},
+      .motifs = {0, 1, 2, 3, 0, 1, 2, 4, 5, 6, 0, 3, 5, 6, 2, 4, 0, 1, 2, 4},
+      .rhythms = {"x---x.x.x-------", "x.x.x---x---x...", "x-----x.x.x.x---", "x---x---x-------",
+                  "x-------x-------", "..x.x.x.x---x---", "x.x.x.x.x-------"},
+      .bass = "0-----4-0-----7-",
+      .stabs = "0.2.4.2.0.2.4.2.",
+      .drums = {"x.......x.......", "....x.......x...", "x.x.x.x.x.x.x.x."},
+      .fill = {"x.......x...x...", "....x.......x.x.", "x.x.x.x.x.x.x.x."},
+      .lead = Wave::Square,
+      .leadGain = 0.17f,
+      .vibratoCents = 18,
+      .pad = true,
+      .seed = 67};
 }
 
 Song chaseTheme() {
@@ -378,22 +411,22 @@ Song chaseTheme() {
   const int prog[8] = {0, 0, 5, 6, 0, 0, 5, 4};
   const int mot[24] = {0, 1, 2, 3, 0, 1, 2, 4, 5, 6, 5, 7, 5, 6, 2, 4, 0, 1, 2, 3, 5, 6, 7, 4};
   for (int i = 0; i < 24; ++i) chords.push_back(prog[i % 8]), motifs.push_back(mot[i]);
-  return {.bpm = 172,
-          .tonic = 64,
-          .scale = kMinor,
-          .chords = chords,
-          .motifs = motifs,
-          .rhythms = {"x.x.xxx.x.x.xxx.", "x-x-x-x-x.x.x...", "xxxxx.x.xxx.x.x.",
-                      "x---x---x.x.x.x.", "x-x-x-x-x-------", "x.xx.xx.x.xx.xx.",
-                      "x.x.x.x.x-x-x-x-", "xxxxxxxxx-------"},
-          .bass = "0707070707070707",
-          .stabs = "c.c.c.c.c.c.c.c.",
-          .drums = {"x.x.x.x.x.x.x.x.", "....x.......x...", "xxxxxxxxxxxxxxxx"},
-          .fill = {"x.x.x.x.x.x.x...", "....x...x.xxxxxx", "xxxxxxxxxxxx...."},
-          .lead = Wave::Square,
-          .leadGain = 0.18f,
-          .seed = 71,
-          .loops = false};
+  return {
+      .bpm = 172,
+      .tonic = 64,
+      .scale = kMinor,
+      .chords = chords,
+      .motifs = motifs,
+      .rhythms = {"x.x.xxx.x.x.xxx.", "x-x-x-x-x.x.x...", "xxxxx.x.xxx.x.x.", "x---x---x.x.x.x.",
+                  "x-x-x-x-x-------", "x.xx.xx.x.xx.xx.", "x.x.x.x.x-x-x-x-", "xxxxxxxxx-------"},
+      .bass = "0707070707070707",
+      .stabs = "c.c.c.c.c.c.c.c.",
+      .drums = {"x.x.x.x.x.x.x.x.", "....x.......x...", "xxxxxxxxxxxxxxxx"},
+      .fill = {"x.x.x.x.x.x.x...", "....x...x.xxxxxx", "xxxxxxxxxxxx...."},
+      .lead = Wave::Square,
+      .leadGain = 0.18f,
+      .seed = 71,
+      .loops = false};
 }
 
 Song arcadeTitleTheme() {
@@ -414,21 +447,21 @@ Song arcadeTitleTheme() {
 }
 
 Song arcadeMainTheme() {
-  return {.bpm = 160,
-          .tonic = 62,
-          .scale = kMinor,
-          .chords = {0, 6, 5, 6, 0, 6, 5, 4, 3, 4, 0, 5, 3, 4, 6, 4},
-          .motifs = {0, 1, 2, 3, 0, 1, 2, 4, 5, 6, 5, 7, 5, 6, 2, 4},
-          .rhythms = {"x.x.x.x.x.xxx.x.", "x-x.x-x.x.x.x.x.", "xxxxx.x.x.x.x---",
-                      "x.x.x-x-x.x.xx..", "x-x-x-x-x-------", "x...x...x.x.x.x.",
-                      "xx.xx.xx.x.x.x.x", "x.xxx.xxx.xxx.x."},
-          .bass = "0.07.07.0.07.07.",
-          .stabs = "0247024702470247",
-          .drums = {"x...x...x...x...", "....x.......x...", "x.xxx.xxx.xxx.xx"},
-          .fill = {"x...x...x.x.x.x.", "....x...x...xxxx", "x.xxx.xxx.xx...."},
-          .lead = Wave::Pulse25,
-          .leadGain = 0.22f,
-          .seed = 97};
+  return {
+      .bpm = 160,
+      .tonic = 62,
+      .scale = kMinor,
+      .chords = {0, 6, 5, 6, 0, 6, 5, 4, 3, 4, 0, 5, 3, 4, 6, 4},
+      .motifs = {0, 1, 2, 3, 0, 1, 2, 4, 5, 6, 5, 7, 5, 6, 2, 4},
+      .rhythms = {"x.x.x.x.x.xxx.x.", "x-x.x-x.x.x.x.x.", "xxxxx.x.x.x.x---", "x.x.x-x-x.x.xx..",
+                  "x-x-x-x-x-------", "x...x...x.x.x.x.", "xx.xx.xx.x.x.x.x", "x.xxx.xxx.xxx.x."},
+      .bass = "0.07.07.0.07.07.",
+      .stabs = "0247024702470247",
+      .drums = {"x...x...x...x...", "....x.......x...", "x.xxx.xxx.xxx.xx"},
+      .fill = {"x...x...x.x.x.x.", "....x...x...xxxx", "x.xxx.xxx.xx...."},
+      .lead = Wave::Pulse25,
+      .leadGain = 0.22f,
+      .seed = 97};
 }
 
 void defineSong(Library& library, const char* name, Song (*song)()) {

@@ -59,11 +59,14 @@ inline float wave(float phase, float dt) {
 class EnvWalker {
  public:
   EnvWalker(const Envelope& e, size_t gateSamples)
-      : sustain_(e.sustain), squared_(e.squared), gate_(gateSamples),
+      : sustain_(e.sustain),
+        squared_(e.squared),
+        gate_(gateSamples),
         a_(std::max<size_t>(1, static_cast<size_t>(e.attack * kRate))),
         d_(std::max<size_t>(1, static_cast<size_t>(e.decay * kRate))),
         r_(std::max<size_t>(1, static_cast<size_t>(e.release * kRate))),
-        invA_(1.0f / static_cast<float>(a_)), invD_(1.0f / static_cast<float>(d_)),
+        invA_(1.0f / static_cast<float>(a_)),
+        invD_(1.0f / static_cast<float>(d_)),
         invR_(1.0f / static_cast<float>(r_)) {}
 
   size_t length() const { return gate_ + r_; }
@@ -98,7 +101,9 @@ inline float onePoleCoeff(float hz) {
 
 }  // namespace
 
-float noteHz(double midi) { return static_cast<float>(440.0 * std::pow(2.0, (midi - 69.0) / 12.0)); }
+float noteHz(double midi) {
+  return static_cast<float>(440.0 * std::pow(2.0, (midi - 69.0) / 12.0));
+}
 
 Mix::Mix(double seconds) : s(static_cast<size_t>(std::lround(seconds * kRate)), 0.0f) {}
 
@@ -136,12 +141,18 @@ void Mix::add(const Tone& t) {
   const size_t n = std::min(env.length(), s.size() - start);
   float* out = s.data() + start;
   switch (t.wave) {
-    case Wave::Pulse12: return renderTone<Wave::Pulse12>(t, env, out, n);
-    case Wave::Pulse25: return renderTone<Wave::Pulse25>(t, env, out, n);
-    case Wave::Square: return renderTone<Wave::Square>(t, env, out, n);
-    case Wave::Triangle: return renderTone<Wave::Triangle>(t, env, out, n);
-    case Wave::Saw: return renderTone<Wave::Saw>(t, env, out, n);
-    case Wave::Sine: return renderTone<Wave::Sine>(t, env, out, n);
+    case Wave::Pulse12:
+      return renderTone<Wave::Pulse12>(t, env, out, n);
+    case Wave::Pulse25:
+      return renderTone<Wave::Pulse25>(t, env, out, n);
+    case Wave::Square:
+      return renderTone<Wave::Square>(t, env, out, n);
+    case Wave::Triangle:
+      return renderTone<Wave::Triangle>(t, env, out, n);
+    case Wave::Saw:
+      return renderTone<Wave::Saw>(t, env, out, n);
+    case Wave::Sine:
+      return renderTone<Wave::Sine>(t, env, out, n);
   }
 }
 

@@ -23,7 +23,9 @@ class Noise {
     return state_;
   }
   // Uniform in [-1, 1).
-  float bipolar() { return static_cast<float>(static_cast<int32_t>(bits())) * (1.0f / 2147483648.0f); }
+  float bipolar() {
+    return static_cast<float>(static_cast<int32_t>(bits())) * (1.0f / 2147483648.0f);
+  }
   // Uniform in [0, 1).
   float unit() { return static_cast<float>(bits() >> 8) * (1.0f / 16777216.0f); }
   // Uniform integer in [0, n).
@@ -47,7 +49,7 @@ struct Envelope {
 };
 
 struct Tone {
-  double start = 0;  // seconds into the mix
+  double start = 0;   // seconds into the mix
   double gate = 0.1;  // seconds held before the release
   float hz = 440;
   float hzEnd = 0;  // exponential glide to this over gate and release; 0: none

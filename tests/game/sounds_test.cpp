@@ -198,15 +198,15 @@ double medianPitchHz(const PcmBuffer& p) {
 
 TEST_F(SoundLibrary, MaleVoicesSpeakLowerThanTheNeutralAndTheFemaleHigher) {
   const double neutral = medianPitchHz(pcm("NormalChatter1Snd"));
-  for (const char* male : {"MaleChatter1Snd", "MaleChatter1bSnd", "MaleChatter1cSnd",
-                           "MaleChatter1dSnd"}) {
+  for (const char* male :
+       {"MaleChatter1Snd", "MaleChatter1bSnd", "MaleChatter1cSnd", "MaleChatter1dSnd"}) {
     SCOPED_TRACE(male);
     const double hz = medianPitchHz(pcm(male));
     EXPECT_GT(hz, 70);
     EXPECT_LT(hz, neutral * 0.9);
   }
-  for (const char* female : {"FemaleChatter1Snd", "FemaleChatter1bSnd", "FemaleChatter1cSnd",
-                             "FemaleChatter1dSnd"}) {
+  for (const char* female :
+       {"FemaleChatter1Snd", "FemaleChatter1bSnd", "FemaleChatter1cSnd", "FemaleChatter1dSnd"}) {
     SCOPED_TRACE(female);
     const double hz = medianPitchHz(pcm(female));
     EXPECT_GT(hz, neutral * 1.1);
@@ -248,7 +248,10 @@ TEST(SoundSynthesis, EachWaveHasItsPitchAndNoOffset) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     synth::Mix mix(1.0);
-    mix.add(synth::Tone{.start = 0, .gate = 0.9, .hz = 441, .wave = c.wave,
+    mix.add(synth::Tone{.start = 0,
+                        .gate = 0.9,
+                        .hz = 441,
+                        .wave = c.wave,
                         .env = {.attack = 0.001f, .decay = 0.001f, .sustain = 1, .release = 0.05f},
                         .gain = 0.5f});
     // Over whole cycles inside the gate (396 of them) the mean is zero for
@@ -269,7 +272,10 @@ TEST(SoundSynthesis, EachWaveHasItsPitchAndNoOffset) {
 
 TEST(SoundSynthesis, EnvelopesEndAtZeroAndPcmIsScaledToItsPeak) {
   synth::Mix mix(0.5);
-  mix.add(synth::Tone{.start = 0.1, .gate = 0.1, .hz = 300, .wave = synth::Wave::Square,
+  mix.add(synth::Tone{.start = 0.1,
+                      .gate = 0.1,
+                      .hz = 300,
+                      .wave = synth::Wave::Square,
                       .env = {.attack = 0.01f, .decay = 0.02f, .sustain = 0.5f, .release = 0.1f},
                       .gain = 3});  // far above full scale before scaling
   // Nothing before the start, nothing after gate and release.
