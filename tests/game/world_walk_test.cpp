@@ -2,6 +2,8 @@
 // it and onto the teleport, then the arrival in Room1 as room entry places him.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -117,6 +119,7 @@ TEST(ScriptedWalk, TheFlatsHallwayLetsHimReachTheDoor) {
   ASSERT_NE(bg, nullptr);
   bg->visible = true;
   g.gamemap->setChildIndex(bg, 0);
+  if (hc::DisplayObject* black = main.getChildByName("black_screen")) black->x = 800;  // faded in
   g.pActiveLevel = "Hallway";
   g.pActiveCollisionMap = main.getChildByName("hallway_collis_map");
   ASSERT_NE(g.pActiveCollisionMap, nullptr);
@@ -128,6 +131,14 @@ TEST(ScriptedWalk, TheFlatsHallwayLetsHimReachTheDoor) {
   ClientCharacter* p = g.CreateCharacter<ClientCharacter>(&g, record);
   g.pActiveCharacterClassRef = p;
   g.gGame_Status = "GameMap";
+
+  // Pictures of the walk when a folder is given (looked at, not compared).
+  const char* shots = std::getenv("HC_SCREENSHOT_DIR");
+  auto shot = [&](const char* file) {
+    if (shots && *shots) EXPECT_TRUE(game.screenshot(std::filesystem::path(shots) / file));
+  };
+  game.runFrame();
+  shot("walk_hallway_start.png");
 
   game.stage.keyDown(39);
   int frames = 0;
@@ -141,6 +152,7 @@ TEST(ScriptedWalk, TheFlatsHallwayLetsHimReachTheDoor) {
     closest = std::min(closest, std::hypot(p->pWorldX - 620, p->pWorldZ - 310));
   }
   ASSERT_EQ(g.gGame_Status, "Frontend") << "stuck at " << p->pWorldX << ", " << p->pWorldZ;
+  shot("walk_hallway_door.png");
   EXPECT_LT(closest, 50);
   EXPECT_EQ(g.pNextLevel, "Room1");
   EXPECT_EQ(g.pLastLevelList, (std::vector<std::string>{"Hallway"}));
