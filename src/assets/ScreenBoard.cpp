@@ -391,7 +391,11 @@ void defineBoardClips(Library& lib) {
       full[s] = geo([lid, s](ShapeGeometry& g) { drawSearchBox(g, lid, lid >= 1, s == 2); });
     }
     // Empty: closed 1-6, the lid opens over 7-24, open from 25 (so 29 = 30 = 31..59).
-    box.placements = {art(closed, 1, 6),    art(empty[0], 7, 12),  art(empty[1], 13, 18),
+    // A dark tile under every box, so the grid reads as one panel over the room.
+    Geo tile = geo([](ShapeGeometry& g) {
+      g.fill(Path().roundRect(-30, -27, 60, 58, 10), kInk.withAlpha(0.6));
+    });
+    box.placements = {art(tile),            art(closed, 1, 6),    art(empty[0], 7, 12),  art(empty[1], 13, 18),
                       art(empty[2], 19, 24), art(empty[3], 25, 59), art(closed, 60, 66),
                       art(full[0], 67, 72), art(full[1], 73, 78),  art(full[2], 79, 84),
                       art(full[3], 85, 90)};
@@ -400,6 +404,7 @@ void defineBoardClips(Library& lib) {
 
     lib.defineClip(clip("SearchGridBoxExit", 1,
                         {art(geo([](ShapeGeometry& g) {
+                           g.fill(Path().roundRect(-30, -27, 60, 58, 10), kInk.withAlpha(0.6));
                            g.fill(Path().roundRect(-27, -20, 54, 46, 8), kInk);
                            g.fill(Path().roundRect(-25, -18, 50, 42, 7), kCoral);
                            g.fill(Path().polygon({{-10, 12}, {4, 12}, {4, 18}, {16, 9},
