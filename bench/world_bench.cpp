@@ -96,6 +96,7 @@ struct BenchWorld {
     for (int i = 0; i < 12; ++i) walls->addChild(box(100 + i * 90, 150 + (i % 3) * 200, 40, 40));
     walls->addChild(box(1100, 0, 60, 1000));
     walls->addChild(box(60, 0, 40, 1000));
+    walls->addChild(box(60, 900, 1100, 60));
     main.addChild(walls);
     g.pActiveLevel = "Room1";
     g.pActiveCollisionMap = walls.get();
