@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 
 #include "com/housecrash/world/FrameCallback.h"
+#include "com/housecrash/world/GenericNPCRow.h"
 #include "platform/Platform.h"
 
 class Main;
@@ -21,7 +22,15 @@ namespace com::housecrash {
 
 class CharacterClass;
 class ClientCharacter;
+class NPC;
 class RunningMate;
+
+// The live state of one story entity, under "eid" + ID.
+struct EntityRegistryEntry {
+  std::string CurrentState = "1";
+  std::string Type;   // "StaticObject" or "NPC"
+  int32_t Index = 0;  // position of the entity in the document, from 0
+};
 
 class GameObjClass {
  public:
@@ -186,11 +195,44 @@ class GameObjClass {
   std::vector<std::pair<double, CharacterClass*>> pDepthSortPairs;  // kept between frames
   world::FrameCallback pCharacterReleaseCallback;
 
+  // The living party guests in creation order. A guest leaves it (and the
+  // depth registry) at the end of its exit sequence and is freed later (see
+  // RemoveCharacter): whoever keeps a guest past the current frame keeps its
+  // weak_from_this().
+  std::vector<NPC*> pNPC_Registry_List;
+  // The generic guests as the last save wrote them.
+  std::vector<GenericNPCRow> pGenericNPCSaveList;
+  // New game: the puzzle guests of the entities document, then the roster's
+  // generic guests, with their registry entries.
+  void CreateInitialNPCs();
+  // One row per living generic guest, in creation order.
+  std::vector<GenericNPCRow> CreateGenericNPCSaveList() const;
+  // Continue: the generic guests from pGenericNPCSaveList, the puzzle guests
+  // from the restored entity registry.
+  void LoadGenericNPCsFromSaveFile();
+  void LoadPuzzleNPCsFromSaveFile();
+
   // ===== Story =================================================================
+  bool pEventActive = false;
+  // A phase of the running event asked for the menu to unlock at its end.
+  bool pEventSystemUnlockOptionsMenu = false;
+
   void UIChatBubble();
   void EventSystem();
 
   // ===== Interaction and progress ==============================================
+  std::map<std::string, EntityRegistryEntry> pEntity_RegistryList;
+  bool pOptionsMenuLocked = false;
+  double pZevavavisPatience = 300;
+  int32_t pZevavavisPatienceMax = 300;
+  int32_t pHousecrashCount = 0;  // guests alive
+  // The playthrough's achievement counters and notes.
+  nlohmann::json pAchievementObjValues = nlohmann::json::object();
+
+  void AdjustHousecrashMeter(int increment);
+  void ShowHousecrashMeter();
+  void CheckingAchievements(const std::string& checkType);
+  void CreateGameSave();
   void OptionsMenu();
   void ZevavavisPatience();
   void ZevavavisHelp();

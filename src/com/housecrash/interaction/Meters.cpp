@@ -9,4 +9,8 @@ void GameObjClass::MessageStatusBox() {}
 void GameObjClass::ProgressSavedText() {}
 void GameObjClass::Achievement() {}
 
+// Not built yet: only the count is kept; the header shows nothing.
+void GameObjClass::AdjustHousecrashMeter(int increment) { pHousecrashCount += increment; }
+void GameObjClass::ShowHousecrashMeter() {}
+
 }  // namespace com::housecrash
