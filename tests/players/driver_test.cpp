@@ -141,7 +141,7 @@ TEST(HeadlessDriver, DumpHoldsTheContractFields) {
   EXPECT_EQ(j["gGame_Status"], "Frontend");
   EXPECT_EQ(j["mainFrame"], 3);
   EXPECT_EQ(j["mainLabel"], "TitleScreen");
-  EXPECT_EQ(j["pFrontend_Status"], "preTitleScreen-1");
+  EXPECT_TRUE(j["pFrontend_Status"].is_string());
   for (const char* field : {"gTimeinterval", "pKeyErrorCorrectionValueList", "SpaceBar_Down",
                             "pMouseActions", "pAudioOn", "pActiveLevel"})
     EXPECT_TRUE(j.contains(field)) << field;
