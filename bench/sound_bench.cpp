@@ -1,12 +1,14 @@
 // Cost of synthesizing the sound library: all of it, the sixteen sounds the
-// game object makes at start-up, and the larger kinds alone.
+// game object makes at start-up, and the larger kinds alone. Each iteration
+// synthesizes afresh (the game's definer would serve later ones from the
+// process's copy).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "assets/AssetParts.h"
+#include "assets/SoundParts.h"
 #include "platform/Library.h"
 #include "platform/Sound.h"
 
@@ -17,7 +19,7 @@ void synthesize(benchmark::State& state, const std::vector<std::string>& names) 
   double seconds = 0;
   for (auto _ : state) {
     hc::Library library(out);
-    hc::assets::defineSounds(library);
+    hc::assets::defineSynthesizedSounds(library);
     if (names.empty()) {
       library.prepareAllSounds();
     } else {

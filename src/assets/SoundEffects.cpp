@@ -519,29 +519,29 @@ PcmBuffer arcadeWoodCrack() {
 
 }  // namespace
 
-void defineEffects(Library& library) {
-  library.defineSound("PowPunchSnd", powPunch);
-  library.defineSound("ZoomawaySnd", zoomaway);
-  library.defineSound("NatureSoundsSnd", natureSounds);
-  library.defineSound("CameraClickSnd", cameraClick);
-  library.defineSound("NeedleScratchSnd", needleScratch);
-  library.defineSound("FlameOnSnd", flameOn);
-  library.defineSound("FlameOffSnd", flameOff);
-  library.defineSound("EatingSnd", eating);
-  library.defineSound("LockOpenSnd", lockOpen);
-  library.defineSound("Fart1Snd", [] { return fart(false); });
-  library.defineSound("Fart2Snd", [] { return fart(true); });
-  library.defineSound("CleanTrashSnd", cleanTrash);
-  library.defineSound("CleanDishesSnd", cleanDishes);
-  library.defineSound("CleanDustingSnd", cleanDusting);
-  library.defineSound("CleanSpraySnd", cleanSpray);
-  library.defineSound("NewItem1Snd", newItem1);
-  library.defineSound("NewItem2Snd", newItem2);
-  library.defineSound("NewAchievementSnd", newAchievement);
-  library.defineSound("DuvurevuvRetroPowerUpSnd", arcadePowerUp);
-  library.defineSound("DuvurevuvRetroSteelHitSnd", arcadeSteelHit);
-  library.defineSound("DuvurevuvRetroWoodBreakSnd", arcadeWoodBreak);
-  library.defineSound("DuvurevuvRetroWoodCrackSnd", arcadeWoodCrack);
+void defineEffects(const SoundDefiner& define) {
+  define("PowPunchSnd", powPunch);
+  define("ZoomawaySnd", zoomaway);
+  define("NatureSoundsSnd", natureSounds);
+  define("CameraClickSnd", cameraClick);
+  define("NeedleScratchSnd", needleScratch);
+  define("FlameOnSnd", flameOn);
+  define("FlameOffSnd", flameOff);
+  define("EatingSnd", eating);
+  define("LockOpenSnd", lockOpen);
+  define("Fart1Snd", [] { return fart(false); });
+  define("Fart2Snd", [] { return fart(true); });
+  define("CleanTrashSnd", cleanTrash);
+  define("CleanDishesSnd", cleanDishes);
+  define("CleanDustingSnd", cleanDusting);
+  define("CleanSpraySnd", cleanSpray);
+  define("NewItem1Snd", newItem1);
+  define("NewItem2Snd", newItem2);
+  define("NewAchievementSnd", newAchievement);
+  define("DuvurevuvRetroPowerUpSnd", arcadePowerUp);
+  define("DuvurevuvRetroSteelHitSnd", arcadeSteelHit);
+  define("DuvurevuvRetroWoodBreakSnd", arcadeWoodBreak);
+  define("DuvurevuvRetroWoodCrackSnd", arcadeWoodCrack);
 }
 
 }  // namespace hc::assets

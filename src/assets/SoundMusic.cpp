@@ -464,22 +464,22 @@ Song arcadeMainTheme() {
       .seed = 97};
 }
 
-void defineSong(Library& library, const char* name, Song (*song)()) {
-  library.defineSound(name, [song] { return Renderer(song()).render(); });
+void defineSong(const SoundDefiner& define, const char* name, Song (*song)()) {
+  define(name, [song] { return Renderer(song()).render(); });
 }
 
 }  // namespace
 
-void defineMusic(Library& library) {
-  defineSong(library, "TitleScreenMusicSnd", titleTheme);
-  defineSong(library, "RoomTheme1MusicSnd", livingRoomTheme);
-  defineSong(library, "RoomTheme2MusicSnd", bedroomTheme);
-  defineSong(library, "RoomTheme3MusicSnd", serviceRoomsTheme);
-  defineSong(library, "RoomTheme4MusicSnd", hallwayTheme);
-  defineSong(library, "EndingMusicSnd", endingTheme);
-  defineSong(library, "ChaseMusicSnd", chaseTheme);
-  defineSong(library, "DuvurevuvRetroTitleSnd", arcadeTitleTheme);
-  defineSong(library, "DuvurevuvRetroMainSnd", arcadeMainTheme);
+void defineMusic(const SoundDefiner& define) {
+  defineSong(define, "TitleScreenMusicSnd", titleTheme);
+  defineSong(define, "RoomTheme1MusicSnd", livingRoomTheme);
+  defineSong(define, "RoomTheme2MusicSnd", bedroomTheme);
+  defineSong(define, "RoomTheme3MusicSnd", serviceRoomsTheme);
+  defineSong(define, "RoomTheme4MusicSnd", hallwayTheme);
+  defineSong(define, "EndingMusicSnd", endingTheme);
+  defineSong(define, "ChaseMusicSnd", chaseTheme);
+  defineSong(define, "DuvurevuvRetroTitleSnd", arcadeTitleTheme);
+  defineSong(define, "DuvurevuvRetroMainSnd", arcadeMainTheme);
 }
 
 }  // namespace hc::assets

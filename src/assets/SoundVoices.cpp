@@ -139,22 +139,22 @@ PcmBuffer babble(const VoiceDef& v) {
   return mix.toPcm(0.7f);
 }
 
-void defineVoice(Library& library, const char* name, VoiceDef def) {
-  library.defineSound(name, [def] { return babble(def); });
+void defineVoice(const SoundDefiner& define, const char* name, VoiceDef def) {
+  define(name, [def] { return babble(def); });
 }
 
 }  // namespace
 
-void defineVoices(Library& library) {
-  defineVoice(library, "NormalChatter1Snd", {150, 1.08f, 150, 3.5f, 101, false});
-  defineVoice(library, "MaleChatter1Snd", {112, 1.0f, 160, 3.4f, 201, false});
-  defineVoice(library, "MaleChatter1bSnd", {104, 1.0f, 170, 3.7f, 202, true});
-  defineVoice(library, "MaleChatter1cSnd", {120, 0.97f, 150, 3.3f, 203, false});
-  defineVoice(library, "MaleChatter1dSnd", {108, 1.02f, 165, 3.8f, 204, false});
-  defineVoice(library, "FemaleChatter1Snd", {215, 1.18f, 145, 3.5f, 301, false});
-  defineVoice(library, "FemaleChatter1bSnd", {228, 1.2f, 140, 3.3f, 302, true});
-  defineVoice(library, "FemaleChatter1cSnd", {205, 1.16f, 155, 3.7f, 303, false});
-  defineVoice(library, "FemaleChatter1dSnd", {222, 1.19f, 150, 3.6f, 304, false});
+void defineVoices(const SoundDefiner& define) {
+  defineVoice(define, "NormalChatter1Snd", {150, 1.08f, 150, 3.5f, 101, false});
+  defineVoice(define, "MaleChatter1Snd", {112, 1.0f, 160, 3.4f, 201, false});
+  defineVoice(define, "MaleChatter1bSnd", {104, 1.0f, 170, 3.7f, 202, true});
+  defineVoice(define, "MaleChatter1cSnd", {120, 0.97f, 150, 3.3f, 203, false});
+  defineVoice(define, "MaleChatter1dSnd", {108, 1.02f, 165, 3.8f, 204, false});
+  defineVoice(define, "FemaleChatter1Snd", {215, 1.18f, 145, 3.5f, 301, false});
+  defineVoice(define, "FemaleChatter1bSnd", {228, 1.2f, 140, 3.3f, 302, true});
+  defineVoice(define, "FemaleChatter1cSnd", {205, 1.16f, 155, 3.7f, 303, false});
+  defineVoice(define, "FemaleChatter1dSnd", {222, 1.19f, 150, 3.6f, 304, false});
 }
 
 }  // namespace hc::assets

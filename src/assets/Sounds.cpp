@@ -1,12 +1,44 @@
+#include <map>
+#include <mutex>
+
 #include "assets/AssetParts.h"
 #include "assets/SoundParts.h"
 
 namespace hc::assets {
 
+namespace {
+
+void defineAll(const SoundDefiner& define) {
+  defineMusic(define);
+  defineVoices(define);
+  defineEffects(define);
+}
+
+// The samples depend on nothing but the code, so every library in the process
+// (two headless games in one test binary) can share them: each sound is made
+// once, and a later library gets a copy instead of a second synthesis.
+PcmBuffer madeOnce(const std::string& className, const std::function<PcmBuffer()>& synth) {
+  static std::mutex mutex;
+  static std::map<std::string, PcmBuffer, std::less<>> made;
+  std::lock_guard<std::mutex> lock(mutex);
+  auto it = made.find(className);
+  if (it == made.end()) it = made.emplace(className, synth()).first;
+  return it->second;
+}
+
+}  // namespace
+
+void defineSynthesizedSounds(Library& library) {
+  defineAll([&library](std::string className, std::function<PcmBuffer()> synth) {
+    library.defineSound(std::move(className), std::move(synth));
+  });
+}
+
 void defineSounds(Library& library) {
-  defineMusic(library);
-  defineVoices(library);
-  defineEffects(library);
+  defineAll([&library](std::string className, std::function<PcmBuffer()> synth) {
+    library.defineSound(
+        className, [className, synth = std::move(synth)] { return madeOnce(className, synth); });
+  });
 }
 
 }  // namespace hc::assets

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/AssetParts.h"
+#include "assets/SoundParts.h"
 #include "assets/Synth.h"
 #include "platform/Library.h"
 #include "platform/Sound.h"
@@ -225,14 +226,18 @@ TEST_F(SoundLibrary, TheFourVariantsOfAVoiceDiffer) {
 
 TEST(SoundSynthesis, TheSameSoundsOnEveryRun) {
   RecordingSoundOutput out;
-  Library a(out), b(out);
-  hc::assets::defineSounds(a);
-  hc::assets::defineSounds(b);
-  b.createSound("EatingSnd");  // made in another order: no shared generator state
-  for (const std::string& name : a.soundNames()) {
+  Library fresh(out), again(out), shared(out);
+  hc::assets::defineSynthesizedSounds(fresh);
+  hc::assets::defineSynthesizedSounds(again);
+  hc::assets::defineSounds(shared);
+  again.createSound("EatingSnd");  // made in another order: no shared generator state
+  for (const std::string& name : fresh.soundNames()) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(a.createSound(name)->pcm()->samples, b.createSound(name)->pcm()->samples);
+    const auto& samples = fresh.createSound(name)->pcm()->samples;
+    EXPECT_EQ(samples, again.createSound(name)->pcm()->samples);
+    EXPECT_EQ(samples, shared.createSound(name)->pcm()->samples);
   }
+  EXPECT_EQ(fresh.soundNames(), shared.soundNames());
 }
 
 namespace synth = hc::assets::synth;
