@@ -4,19 +4,28 @@
 // shell/ (dispatcher, front end, input, device), world/, story/, interaction/,
 // arcade/.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 #include <pugixml.hpp>
 
+#include "com/housecrash/interaction/RegistryTypes.h"
+#include "com/housecrash/story/StoryTypes.h"
 #include "com/housecrash/world/FrameCallback.h"
 #include "com/housecrash/world/GenericNPCRow.h"
 #include "platform/Platform.h"
 
 class Main;
+
+namespace hc {
+class TextField;
+}
 
 namespace com::housecrash {
 
@@ -147,10 +156,15 @@ class GameObjClass {
   void PauseGame();
   void UnPauseGame();
   void handlePhoneKeys(hc::PhoneKeyEvent& event);
+  // The device's vibration hook, in whole milliseconds; no effect here.
+  void VibrateMobileDevice(int32_t milliseconds);
 
   // ===== Mobile ads ============================================================
   bool pAdMobInitialized = false;
   bool pAdMobActive = false;
+
+  void ShowAdMob();
+  void HideAdMob();
 
   // ===== World =================================================================
   // The characters to depth-sort, in creation order: the player, the
@@ -213,12 +227,72 @@ class GameObjClass {
   void LoadPuzzleNPCsFromSaveFile();
 
   // ===== Story =================================================================
+  // Event interpreter. One event runs at a time; starting another replaces it.
+  int32_t pEventID = 0;  // the event started last; kept after it ends
   bool pEventActive = false;
+  std::string pEventPhaseAction;  // "" idle, "Execute", "Wait"
+  int32_t pEventPhasePointer = 0;
+  int64_t pEventPhaseDelay = 0;  // clock ms: event start, then end of each phase
+  bool pGotoNextPhaseAfterChat = false;
+  bool pSleepToNextPhase = false;
+  int32_t pPhaseSleepTime = 0;  // ms
   // A phase of the running event asked for the menu to unlock at its end.
   bool pEventSystemUnlockOptionsMenu = false;
+  // Clip changes made by events, by clip name; saved and re-applied on Continue.
+  std::map<std::string, SceneClipSaveEntry> pSceneClipSaveList;
 
-  void UIChatBubble();
+  // Starts event `eventID` at its first phase, dropping a running one.
+  void InitiateEvent(int32_t eventID);
   void EventSystem();
+  // Every step of one phase whose element is present, in the fixed step order.
+  void ExecuteEventPhase(pugi::xml_node phase);
+  void PlayEventSound(std::string_view name);
+  // The running event's element, found once per start, and the document
+  // that holds it (kept alive with it).
+  pugi::xml_node pEventNode;
+  std::shared_ptr<pugi::xml_document> pEventNodeDocument;
+  bool pEventNodeLookedUp = false;
+
+  // Chat bubble: queued lines shown one after another. "1" means idle.
+  std::string UIChatBubbleState = "1";
+  std::deque<ChatBubbleRequest> UIChatBubbleList;
+  int32_t UIChatBubbleParagraphPointer = 0;
+  int32_t UIChatBubbleTextPointer = 0;
+  int64_t UIChatBubbleDelay = 0;   // clock ms: last typing step, paragraph end or close
+  int64_t UIChatBubbleDelay2 = 0;  // clock ms: start of the skip and close guard
+  int32_t UIChatBubbleVoicePointer = 0;  // 0-3, shared by both voices, never reset
+
+  // Queues a line; shows nothing itself.
+  void InitiateUIChatBubble(std::string EntityName, std::string Text,
+                            std::optional<hc::Point> HighlightPoint, std::string VoiceType,
+                            bool AutoClose, bool UnlockOptionsMenu, bool UnlockTouchMap = false);
+  void UIChatBubble();
+
+  // The bubble's clips and the paragraphs of the line it shows, found once a
+  // line and kept.
+  struct ChatBubbleClips {
+    std::weak_ptr<hc::MovieClip> bubble;
+    std::weak_ptr<hc::TextField> text;
+    std::weak_ptr<hc::TextField> skip;
+    std::weak_ptr<hc::MovieClip> highlighter;
+  };
+  ChatBubbleClips pChatBubbleClips;
+  std::vector<std::string_view> pChatBubbleParagraphs;  // views into the head's Text
+
+  // ===== Entity registries =====================================================
+  // Room name to the static objects the action menu can offer there, by EntityKey.
+  std::map<std::string, std::map<std::string, RoomObjectEntry>> pRoomObject_RegistryList;
+
+  // "eid" followed by the ID in decimal.
+  static std::string EntityKey(int32_t id);
+  // The entity's record, or null; never creates one.
+  EntityRegistryEntry* FindEntityRegistryEntry(int32_t id);
+  // New game: every static object's record in state "1", the room maps and
+  // every search grid, and "SearchSpaceCount".
+  void InitializeRoomObjects();
+  // A rows-by-cols grid with the items in random cells.
+  std::shared_ptr<SearchArray> GenerateSearchArray(int32_t arrayrows, int32_t arraycols,
+                                                   const std::vector<int32_t>& arrayItems);
 
   // ===== Interaction and progress ==============================================
   std::map<std::string, EntityRegistryEntry> pEntity_RegistryList;
@@ -229,6 +303,21 @@ class GameObjClass {
   // The playthrough's achievement counters and notes.
   nlohmann::json pAchievementObjValues = nlohmann::json::object();
 
+  // Puzzles not solved yet, for the hints; the next hint line of the current one.
+  std::vector<int32_t> pZevavavisHelpPuzzleList = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  int32_t pZevavavisHelpPointer = 0;
+  bool pPatienceMeterOn = false;
+  bool pHCMMeterOn = false;  // the guest-count meter is switched on
+  bool pACMMeterOn = false;  // the clean meter is switched on
+
+  void AddToInventory(int32_t itemID);
+  // Removes the first inventory entry with that ID.
+  void RemoveToInventory(int32_t itemID);
+  // The Name of the first entity with that ID; empty when there is none.
+  std::string GetEntityNameFromID(int32_t entityID) const;
+  void InitalizeMessageStatusBox(const std::string& text, int32_t type);
+  void ShowApartmentMeter();
+  void AdjustApartmentMeter(int32_t increment);
   void AdjustHousecrashMeter(int increment);
   void ShowHousecrashMeter();
   void CheckingAchievements(const std::string& checkType);

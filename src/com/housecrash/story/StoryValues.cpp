@@ -1,0 +1,71 @@
+#include "com/housecrash/story/StoryValues.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/Debug.h"
+
+namespace com::housecrash::story {
+
+std::shared_ptr<pugi::xml_document> ParseStoryText(std::string_view text, std::string_view what) {
+  auto doc = std::make_shared<pugi::xml_document>();
+  // parse_default leaves comments out of the tree; trimming is ours to ask for.
+  pugi::xml_parse_result r =
+      doc->load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_trim_pcdata);
+  if (!r) {
+    hc::debug::trace("story", what, " document: ", r.description(), " at ", r.offset);
+    doc->reset();
+  }
+  return doc;
+}
+
+double ToNumber(std::string_view text) {
+  if (text.empty()) return 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (*first == '+') ++first;  // from_chars takes no sign of its own
+  double value = 0;
+  auto [end, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || end != last || !std::isfinite(value)) return 0;
+  return value;
+}
+
+int32_t ToInt(std::string_view text) {
+  double v = std::trunc(ToNumber(text));
+  if (v >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+    return std::numeric_limits<int32_t>::max();
+  if (v <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+    return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(v);
+}
+
+std::array<std::string_view, 3> SplitThree(std::string_view text) {
+  std::array<std::string_view, 3> out{};
+  size_t start = 0;
+  for (size_t i = 0; i < out.size() && start <= text.size(); ++i) {
+    size_t comma = text.find(',', start);
+    if (comma == std::string_view::npos) {
+      out[i] = text.substr(start);
+      break;
+    }
+    out[i] = text.substr(start, comma - start);
+    start = comma + 1;
+  }
+  return out;
+}
+
+bool HasToken(std::string_view list, std::string_view token) {
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t comma = list.find(',', start);
+    std::string_view piece =
+        list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    if (piece == token) return true;
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return false;
+}
+
+}  // namespace com::housecrash::story
