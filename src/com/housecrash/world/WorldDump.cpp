@@ -3,6 +3,8 @@
 #include "Main.h"
 #include "com/housecrash/ClientCharacter.h"
 #include "com/housecrash/GameObjClass.h"
+#include "com/housecrash/NPC.h"
+#include "com/housecrash/RunningMate.h"
 
 namespace com::housecrash {
 
@@ -31,6 +33,36 @@ void GameObjClass::DumpWorldState(nlohmann::json& out) const {
         p->pCharacter_MC ? nlohmann::json(p->pCharacter_MC->currentFrame()) : nlohmann::json();
   }
   out["player"] = player;
+
+  nlohmann::json mate = nullptr;
+  if (const RunningMate* m = pRunningMateClassRef) {
+    mate = {{"pWorldX", m->pWorldX},
+            {"pWorldY", m->pWorldY},
+            {"pWorldZ", m->pWorldZ},
+            {"pMode", m->pMode},
+            {"pAction", m->pAction},
+            {"pLock", m->pLock},
+            {"pPunchedOutState", m->pPunchedOutState},
+            {"pWaypoints_List", m->pWaypoints_List.size()}};
+    mate["visible"] = m->pCharacter_MC && m->pCharacter_MC->visible;
+    mate["alpha"] = m->pCharacter_MC ? nlohmann::json(m->pCharacter_MC->alpha) : nlohmann::json();
+  }
+  out["companion"] = mate;
+
+  nlohmann::json guests = nlohmann::json::array();
+  for (const NPC* n : pNPC_Registry_List) {
+    guests.push_back({{"pEntityID", n->pEntityID},
+                      {"pNPCSubtype", n->pNPCSubtype},
+                      {"pRoom", n->pRoom},
+                      {"pMode", n->pMode},
+                      {"pWorldX", n->pWorldX},
+                      {"pWorldY", n->pWorldY},
+                      {"pWorldZ", n->pWorldZ},
+                      {"pAction", n->pAction},
+                      {"visible", n->pCharacter_MC && n->pCharacter_MC->visible}});
+  }
+  out["guests"] = std::move(guests);
+  out["pHousecrashCount"] = pHousecrashCount;
 
   out["gamemap"] = gamemap ? nlohmann::json{{"x", gamemap->x}, {"y", gamemap->y}} : nlohmann::json();
   const auto* dpad = MainObj->getChild<hc::MovieClip>("dpad");
