@@ -29,6 +29,8 @@ std::vector<Room> buildRooms() {
                 solid(K::ShoeRack, box(380, 300, 575, 345), 40),
                 solid(K::CoatRack, box(670, 300, 800, 345), 115),
                 solid(K::Plant, box(70, 302, 115, 340), 75),
+                solid(K::SideTable, box(64, 520, 104, 580), 40),
+                flat(K::Rug, box(130, 640, 250, 695), 0, 4),
                 wallArt(K::Mirror, 430, 520, 300, 60, 115),
                 wallArt(K::Painting, 150, 250, 300, 55, 105, 1)},
                {{DoorSide::Back, box(580, 235, 665, 300)},

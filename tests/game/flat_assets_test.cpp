@@ -279,3 +279,24 @@ TEST(FlatLibrary, CameraBoundsShowOnlyPaintedBackground) {
       }
   }
 }
+
+// The room art is drawn every frame: keep each room to a bounded number of
+// painter calls, and the character frames small.
+TEST(FlatLibrary, DrawingStaysCheap) {
+  auto map = flatLibrary().gamemap();
+  for (const std::string& n : kBackgrounds) {
+    hc::RecordingPainter p;
+    hc::renderObject(p, *map->getChildByName(n), 1.0);
+    EXPECT_LT(p.calls().size(), 1500u) << n;
+  }
+  for (const CharacterRow& row : characterRows()) {
+    auto clip = flatLibrary().library.createClip(row.symbol);
+    for (int f : {1, 16, 40, 66, 92}) {
+      if (f > clip->totalFrames()) continue;
+      clip->gotoAndStop(f);
+      hc::RecordingPainter p;
+      hc::renderObject(p, *clip, 1.0);
+      EXPECT_LT(p.calls().size(), 150u) << row.symbol << " frame " << f;
+    }
+  }
+}
