@@ -634,7 +634,9 @@ TEST(ArcadeSpawner, SpawnTimesPowerUpsAndPools) {
       int64_t gap = s.t - spawns[i - 1].t;
       EXPECT_GT(gap, spawn->intervalMs) << s.t;
       // Within a phase the next comes on the first frame the interval allows.
-      if (s.phase == spawns[i - 1].phase) EXPECT_LE(gap, spawn->intervalMs + 33) << s.t;
+      if (s.phase == spawns[i - 1].phase) {
+        EXPECT_LE(gap, spawn->intervalMs + 33) << s.t;
+      }
     }
     bool powerUpDue = s.t - lastPowerUp > 10000;
     EXPECT_EQ(s.kind == "H1-Up", powerUpDue) << s.t;
@@ -811,7 +813,9 @@ TEST(ArcadeHits, SteelFreezesTheHeroUntilItsBounceEnds) {
   while (m.pInputLocked && frozenFrames < 30) {
     game.frameAfter(33);
     ++frozenFrames;
-    if (m.pInputLocked) EXPECT_EQ(game.hero().x, x);
+    if (m.pInputLocked) {
+      EXPECT_EQ(game.hero().x, x);
+    }
   }
   // Six clip frames at 30/s: about 200 ms.
   EXPECT_GE(frozenFrames, 5);
