@@ -110,7 +110,7 @@ void defineScreens(Library& library) {
                     140 + 50 * (i - 1), 440));
   ps.push_back(on(kBoard, "hint_button", lib, "HintButtonMC", 8, 92, hide));
   ps.push_back(on(kBoard, "chatterburg_logo", lib, "ChatterburgLogoMC", 610, 80));
-  ps.push_back(on(kBoard, "inventory", lib, "InventoryMC", 420, 104, hide));
+  ps.push_back(on(kBoard, "inventory", lib, "InventoryMC", 420, 112, hide));
   ps.push_back(on(kBoard, "options_menu_bg", lib, "OptionsMenuMC", 114, 490, hide));
 
   // Bubble, marker and notices.

@@ -362,6 +362,7 @@ TEST_F(Screens, BoardPlacements) {
   menu->y = 411;
   EXPECT_GE(stageBox("options_menu_bg").y, 411);
   EXPECT_FALSE(stageBox("options_menu_bg").intersects(stageBox("inventory")));
+  EXPECT_FALSE(stageBox("chatterburg_logo").intersects(stageBox("inventory")));
   // Open, it covers the whole patience meter: nothing of it peeks out around the panel.
   hc::Rect panel = stageBox("options_menu_bg");
   for (std::string part : {"zevavavi_patience_header", "zevavavi_heart1", "zevavavi_heart6"}) {
