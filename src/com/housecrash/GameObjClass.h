@@ -104,6 +104,31 @@ class GameObjClass {
 
   void Frontend();
   void TitleScaleGraphics();
+  // Continue acts: a save was found and Clear save data has not been clicked since.
+  bool pContinueEnabled = false;
+  // The front end's steps (shell/Frontend.cpp).
+  void LoadPromoCode();
+  void SetUpTitleControls();
+  void SetUpBoard();
+  void SetUpCharacters();
+  void FinishNewBoard();
+  void EnterRoom();
+  void ReturnFromMiniGame();
+  void ScrollCredits();
+  // One fade step of `black_screen`; true once it is black (clear).
+  bool FadeToBlack(bool withMusic);
+  bool FadeFromBlack();
+  hc::DisplayObject* BlackScreen();
+  // Clips the front end touches every frame, looked up once and kept.
+  struct FrontendClips {
+    std::weak_ptr<hc::DisplayObject> black_screen;
+    std::weak_ptr<hc::DisplayObject> title_bg;
+    std::weak_ptr<hc::DisplayObject> title_bg_blur;
+    std::weak_ptr<hc::DisplayObject> title_zevavavi;
+    std::weak_ptr<hc::DisplayObject> title_ruro;
+    std::weak_ptr<hc::DisplayObject> credits_text;
+  };
+  FrontendClips pFrontendClips;
 
   // ===== Keyboard flags and key guard =========================================
   bool arrowLeft = false;
@@ -131,6 +156,11 @@ class GameObjClass {
   // The one handler of every routed clip (routed under the key
   // "GeneralButtonBehavior"); the routed clip is the event's currentTarget.
   void GeneralButtonBehavior(const hc::PointerEvent& event);
+  // Puts the seven action-menu keys on frame 1 and routes their presses.
+  void InitOptionsMenuButtons();
+  // The two web links: the maker's site, and the walkthrough with the code.
+  static std::string SiteLink();
+  std::string WalkthroughLink() const;
   void UserInput();
   void DpadVisibility();
   void ActiveDpad();
@@ -165,6 +195,10 @@ class GameObjClass {
 
   void ShowAdMob();
   void HideAdMob();
+  void InitializeAdMob();
+  void RefreshAdMob();
+  // Asks for the interstitial; the front end already waits in "Intermission".
+  void showAdMobIntermission();
 
   // ===== World =================================================================
   // The characters to depth-sort, in creation order: the player, the
@@ -333,6 +367,27 @@ class GameObjClass {
   void MessageStatusBox();
   void ProgressSavedText();
   void Achievement();
+
+  // The states and tables the button router gates its presses on.
+  std::string pOptionsMenuState;
+  std::string pZevavavisHelpState = "1";
+  int32_t pApartmentCleanCount = 0;  // clean-ups done; 47 make 100 percent
+  std::string pSearchGridState;      // "" closed
+  // The selected cell (x the column, y the row); none: the exit is selected.
+  std::optional<hc::Point> pSearchIconPos;
+  std::optional<hc::Point> pSearchIconPosQueue;
+  // A box's instance name followed by its x and y in the grid, to its cell.
+  std::map<std::string, hc::Point> pSearchMCObjList;
+  std::string pInventoryState;       // "" closed
+  int32_t pInventorySlotPointer = 1;  // 1-7 the slots, 8 more, 9 close
+
+  void InitInventoryButtons();
+  void LoadGameAchievements();
+  void ShowMyUnlockedAchievements();
+  void ClearGameAchievements();
+  void LoadGameSave();
+  void ClearGameSave();
+  void LoadSceneClipSaveList();
 
   // ===== Arcade mini-game =====================================================
   // The arcade's score to beat; the mini-game raises it when it is beaten.

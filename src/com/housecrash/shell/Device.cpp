@@ -9,4 +9,9 @@ void GameObjClass::PauseGame() {}
 void GameObjClass::UnPauseGame() {}
 void GameObjClass::handlePhoneKeys(hc::PhoneKeyEvent&) {}
 
+// Not built yet: no ads start, and no interstitial shows.
+void GameObjClass::InitializeAdMob() {}
+void GameObjClass::RefreshAdMob() {}
+void GameObjClass::showAdMobIntermission() {}
+
 }  // namespace com::housecrash

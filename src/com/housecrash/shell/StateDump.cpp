@@ -43,6 +43,21 @@ void GameObjClass::DumpState(nlohmann::json& out) const {
   out["loader_bar_width"] = bar ? nlohmann::json(bar->width()) : nlohmann::json(nullptr);
   out["pSoundChannel1"] = pSoundChannel1 ? nlohmann::json(pSoundChannel1.id()) : nlohmann::json(nullptr);
 
+  // Front end: the fade cover and what the music channel plays.
+  auto* black = MainObj->getChildByName("black_screen");
+  out["black_screen"] = black ? nlohmann::json{{"x", black->x}, {"alpha", black->alpha}}
+                              : nlohmann::json(nullptr);
+  nlohmann::json music = nullptr;
+  if (pSoundChannel1) {
+    // The headless output knows every channel's sound and its volume as last set.
+    const auto* heard = dynamic_cast<const hc::RecordingSoundOutput*>(&platform_->sound);
+    music = {{"sound", heard ? nlohmann::json(heard->nameOf(pSoundChannel1.id())) : nullptr},
+             {"volume", heard ? heard->volumeOf(pSoundChannel1.id()) : pSoundChannel1.volume()},
+             {"playing", pSoundChannel1.isPlaying()}};
+  }
+  out["music"] = music;
+  out["pContinueEnabled"] = pContinueEnabled;
+
   DumpWorldState(out);
   DumpStoryState(out);
   DumpInteractionState(out);
