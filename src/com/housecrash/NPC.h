@@ -7,7 +7,8 @@
 // Lifetime: the game object owns every guest (GameObjClass::CreateCharacter).
 // Destroy takes the guest out of both registries and stops its callback, but
 // the object is freed only at the next release point, never inside its own
-// callback. Whoever keeps a guest past the current frame keeps a weak_ptr.
+// callback. Whoever keeps a guest past the current frame keeps its
+// weak_from_this().
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@
 
 namespace com::housecrash {
 
-class NPC : public CharacterClass, public std::enable_shared_from_this<NPC> {
+class NPC : public CharacterClass {
  public:
   // Registers the guest for the depth sort and in the guest list, makes its
   // clip (hidden) and shadow, counts it on the guest meter and registers its
