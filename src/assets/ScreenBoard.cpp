@@ -507,7 +507,7 @@ void defineBoardClips(Library& lib) {
                              .size = 19, .color = kInk, .bold = true, .align = TextAlign::Center,
                              .font = kFont}),
                        text({.x = 20, .y = 56, .width = 280, .height = 40,
-                             .text = "The party crashers will still be\nhere when you come back.",
+                             .text = "Leave the party crashers\nalone with your flat?",
                              .size = 13, .color = kDusk, .align = TextAlign::Center,
                              .multiline = true, .font = kFont}),
                        symbol("quityes", lib, "QuitYesMC", 90, 126),
