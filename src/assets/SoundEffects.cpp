@@ -1,6 +1,6 @@
 // The effects: story sounds, notice jingles and the arcade's hits, each a few
-// tones and noise bursts. Lengths follow their use: the cleaning sounds last
-// about as long as the pause that follows them in a cleaning event, the jingles stay short.
+// tones and noise bursts. Lengths follow their use: a cleaning sound lasts
+// about as long as the pause after it in its cleaning event; jingles stay short.
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -380,7 +380,7 @@ PcmBuffer cleanDusting() {
                      .lowpassEndHz = i % 2 ? 4200.0f : 2600.0f,
                      .highpassHz = 700,
                      .seed = 100u + static_cast<uint32_t>(i)});
-  ping(m, 2.38 - 0.4, 1200, 0.15, 0.05f);  // a tap of the duster
+  ping(m, 1.98, 1200, 0.15, 0.05f);  // a tap of the duster
   return m.toPcm(0.75f);
 }
 
