@@ -1,7 +1,8 @@
 #pragma once
-// The sound library in three parts. Each part hands its sounds to a definer, by
-// class name with the function that makes its samples; see Sounds.cpp for the
-// two definers (a plain one and one that makes each sound once per process).
+// The sound library, split into music, voices and effects. Each file hands its
+// sounds to a definer, by class name with the function that makes the samples;
+// Sounds.cpp has the two definers (a plain one, and one that makes each sound
+// once per process).
 #include <functional>
 #include <string>
 
