@@ -632,12 +632,15 @@ void drawFurniture(Art& a, const Furniture& f) {
     }
     case Kind::Toilet: {
       double cx = r.x + r.width / 2;
-      a.box({r.x, r.y, r.width, 14}, h + 22, H(0xffffff), H(0xeeeeee));
-      a.ellipseLine(cx, r.y + 14 + (r.height - 14) / 2 - h + 8, r.width / 2 - 3, (r.height - 14) / 2, H(0xffffff),
-                    H(0xbbbbbb), 1.5);
-      a.ellipse(cx, r.y + 14 + (r.height - 14) / 2 - h + 8, r.width / 2 - 9, (r.height - 14) / 2 - 5,
+      double bowlY = r.y + 14 + (r.height - 14) / 2 - h + 10;
+      a.box({r.x + 4, r.y, r.width - 8, 12}, h + 24, H(0xffffff), H(0xeeeeee));
+      a.poly({{cx - r.width / 2 + 8, bowlY}, {cx + r.width / 2 - 8, bowlY}, {cx + 8, r.bottom() - 2},
+              {cx - 8, r.bottom() - 2}},
+             H(0xe6e6e6));
+      a.ellipseLine(cx, bowlY, r.width / 2 - 3, (r.height - 14) / 2, H(0xffffff), H(0xbbbbbb), 1.5);
+      a.ellipse(cx, bowlY + 1, r.width / 2 - 9, (r.height - 14) / 2 - 5,
                 f.variant == 1 ? H(0x8fd3e0) : H(0xbfe8f0));
-      a.round(cx - r.width / 2 + 6, r.bottom() - h + 8, r.width - 12, h - 8, 6, H(0xeeeeee));
+      a.round(cx - 6, r.y - h - 20, 12, 4, 2, kMetal);
       break;
     }
     case Kind::Sink: {

@@ -419,6 +419,13 @@ TEST(FlatCollision, EveryAnchorCanBeWalkedUpTo) {
     ASSERT_TRUE(clip) << d.clip;
     EXPECT_TRUE(reachable(std::string(d.room), {clip->x, clip->y})) << d.clip;
   }
+  // Every guest spot can be walked up to (the menu offers guests within 75 px).
+  for (const auto& [room, list] : guests)
+    for (const Spot& g : list) {
+      bool near = false;
+      for (auto [x, z] : reach[room]) near |= std::hypot(x - g.x, z - g.z) < 70;
+      EXPECT_TRUE(near) << room << " guest " << g.what << " out of reach";
+    }
   // Nothing in reach of the Room1 arrival, where the intro runs.
   for (const auto& a : hc::assets::flat::anchors())
     if (a.room == "Room1") EXPECT_GE(std::hypot(a.at.x - 521, a.at.y - 557), 50) << a.name;
