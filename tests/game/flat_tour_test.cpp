@@ -1,0 +1,65 @@
+// Through the real game: a new game, then a room change into every room by
+// the front end's own hand-over, and a picture of each room as the player
+// arrives (guests standing where the new game put them). Only with
+// HC_FLAT_SHOTS set to a folder:
+//   HC_FLAT_SHOTS=/tmp/flat ./tests/test_game --gtest_filter='FlatTour.*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Main.h"
+#include "com/housecrash/GameObjClass.h"
+#include "players/headless/Driver.h"
+#include "players/headless/HeadlessGame.h"
+#include "support/TempDir.h"
+
+TEST(FlatTour, EveryRoomThroughTheGame) {
+  const char* dir = std::getenv("HC_FLAT_SHOTS");
+  if (!dir) GTEST_SKIP() << "set HC_FLAT_SHOTS to a folder to get the pictures";
+  std::filesystem::create_directories(dir);
+  hc::test::TempDir records;
+  hc::headless::HeadlessGame game({.dtMs = 33, .seed = 7, .recordsDir = records.path});
+  auto& g = game.main->game();
+  auto press = [&](const char* path) {
+    std::string error;
+    hc::headless::ScriptEvent e{.frame = game.frame() + 1, .verb = hc::headless::Verb::Press, .path = path};
+    EXPECT_TRUE(hc::headless::deliver(game, e, "tour", error)) << error;
+  };
+  auto runUntilPlay = [&](int limit) {
+    for (int i = 0; i < limit && g.gGame_Status != "GameMap"; ++i) game.runFrame();
+    return g.gGame_Status == "GameMap";
+  };
+  for (int i = 0; i < 400 && g.pFrontend_Status != "preTitleScreen-1-4"; ++i) game.runFrame();
+  press("play_button");
+  game.runFrames(3);
+  press("newgame_button");
+  ASSERT_TRUE(runUntilPlay(200)) << "no play after New Game: " << g.pFrontend_Status;
+  game.runFrames(5);
+  EXPECT_TRUE(game.screenshot(std::string(dir) + "/game_Hallway.png"));
+
+  struct Visit {
+    const char* room;
+    double x, z;
+    const char* code;
+  } visits[] = {{"Room1", 521, 582, "sb"},         {"HallwayRoom1", 262, 384, "ssr"},
+                {"GuestRoom1", 626, 493, "sb"},    {"GuestRoom2", 383, 493, "sb"},
+                {"MasterBedroom", 310, 543, "ssr"}, {"MasterBath", 358, 383, "ssr"},
+                {"HallwayRoom2", 848, 408, "ssl"}, {"GuestRoom3", 521, 493, "sb"},
+                {"GameRoom", 665, 325, "ssl"},     {"HalfBath", 620, 460, "ssl"},
+                {"Kitchen", 521, 587, "sb"}};
+  for (const Visit& v : visits) {
+    // The hand-over a teleport makes: data first, the two states last.
+    g.pNextLevel = v.room;
+    g.pActiveTeleportPos = {v.x, 0, v.z};
+    g.pActiveTeleportAction = v.code;
+    g.pFrontend_Status = "FadeOut";
+    g.gGame_Status = "Frontend";
+    ASSERT_TRUE(runUntilPlay(200)) << v.room << ": " << g.pFrontend_Status;
+    game.runFrames(3);
+    EXPECT_EQ(g.pActiveLevel, v.room);
+    EXPECT_TRUE(game.screenshot(std::string(dir) + "/game_" + v.room + ".png"));
+  }
+}
