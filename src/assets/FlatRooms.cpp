@@ -113,11 +113,12 @@ void drawFloor(Art& a, const Room& room, const Palette& p) {
         for (double x = t.x; x <= t.right(); x += 32) lines.moveTo(x, t.y).lineTo(x, t.bottom());
         break;
       case Floor::Checker: {
-        Color dark = H(0x3d3a4a);
+        Path dark;
         for (double y = t.y; y < t.bottom(); y += 40)
           for (double x = t.x; x < t.right(); x += 40)
             if ((int(std::floor(x / 40)) + int(std::floor(y / 40))) % 2)
-              a.rect(x, y, std::min(40.0, t.right() - x), std::min(40.0, t.bottom() - y), dark);
+              dark.rect(x, y, std::min(40.0, t.right() - x), std::min(40.0, t.bottom() - y));
+        a.g.fill(std::move(dark), H(0x3d3a4a));
         break;
       }
       case Floor::Carpet:

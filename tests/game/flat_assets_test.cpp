@@ -287,7 +287,7 @@ TEST(FlatLibrary, DrawingStaysCheap) {
   for (const std::string& n : kBackgrounds) {
     hc::RecordingPainter p;
     hc::renderObject(p, *map->getChildByName(n), 1.0);
-    EXPECT_LT(p.calls().size(), 1500u) << n;
+    EXPECT_LT(p.calls().size(), 500u) << n;
   }
   for (const CharacterRow& row : characterRows()) {
     auto clip = flatLibrary().library.createClip(row.symbol);
@@ -296,7 +296,7 @@ TEST(FlatLibrary, DrawingStaysCheap) {
       clip->gotoAndStop(f);
       hc::RecordingPainter p;
       hc::renderObject(p, *clip, 1.0);
-      EXPECT_LT(p.calls().size(), 150u) << row.symbol << " frame " << f;
+      EXPECT_LT(p.calls().size(), 100u) << row.symbol << " frame " << f;
     }
   }
 }
