@@ -13,6 +13,7 @@
 #include "com/housecrash/RunningMate.h"
 #include "com/housecrash/shell/RoomTable.h"
 #include "platform/Debug.h"
+#include "platform/TextField.h"
 
 namespace com::housecrash {
 namespace {
