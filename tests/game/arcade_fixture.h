@@ -321,6 +321,12 @@ struct ArcadeGame {
   void throughPhases(int64_t t0) {
     for (int64_t t : {3001, 10001, 15001, 20001, 30001}) frameAt(t0 + t);
   }
+  // 33 ms frames up to the frame of the clean-up (the front end, when it is
+  // built, takes over from the next frame on).
+  void runToHandBack() {
+    for (int i = 0; i < 30 * 130 && !m().finished(); ++i) frameAfter(33);
+    ASSERT_TRUE(m().finished());
+  }
   // Opens and starts play with the Space key; play starts at the returned clock.
   int64_t start(int32_t topScore = -1) {
     open(topScore);

@@ -94,14 +94,17 @@ std::filesystem::path shotDir() {
 
 struct RunResult {
   nlohmann::json atTimeUp;
-  nlohmann::json atHandBack;
+  nlohmann::json atHandBack;   // the frame of the mini-game's clean-up
+  nlohmann::json afterReturn;  // the front end's return step done
   int32_t topScore = 0;
+  bool arcadeShownInPlay = false;
+  bool arcadeShownAfter = true;
 };
 
+// From the story's request ("FadeOutToMiniGame") through the front end's
+// hand-off, a whole game, and the return up to "FadeInRoom".
 RunResult playWholeGame(uint64_t seed, bool screenshots) {
   ArcadeGame game(Art::RealIfPresent, seed);
-  game.open();
-  ScriptedPlayer player(game);
   RunResult out;
   auto shoot = [&](const char* name) {
     if (!screenshots) return;
@@ -109,8 +112,18 @@ RunResult playWholeGame(uint64_t seed, bool screenshots) {
     EXPECT_TRUE(game.headless.screenshot(file)) << file;
     EXPECT_GT(std::filesystem::file_size(file), 1000u) << file;
   };
+  game.g().pFrontend_Status = "FadeOutToMiniGame";
+  game.g().gGame_Status = "Frontend";
+  for (int i = 0; i < 200 && game.g().pFrontend_Status != "MiniGame"; ++i) game.frameAfter(33);
+  if (!game.g().pMiniGameObj) {
+    ADD_FAILURE() << "the front end did not hand over; it stands in " << game.g().pFrontend_Status;
+    return out;
+  }
   game.frameAfter(33);
   shoot("arcade_title.png");
+  out.arcadeShownInPlay = game.screen().visible;
+
+  ScriptedPlayer player(game);
   bool shotPlay = false;
   for (int i = 0; i < 30 * 130 && game.g().pFrontend_Status == "MiniGame"; ++i) {
     player.beforeFrame();
@@ -128,6 +141,11 @@ RunResult playWholeGame(uint64_t seed, bool screenshots) {
   }
   out.atHandBack = game.headless.dump();
   out.topScore = game.g().pMiniGameTopScore;
+  // The board has no characters here, so stop before play resumes.
+  for (int i = 0; i < 100 && game.g().pFrontend_Status == "FadeOutMiniGame"; ++i)
+    game.frameAfter(33);
+  out.afterReturn = game.headless.dump();
+  out.arcadeShownAfter = game.screen().visible;
   return out;
 }
 
@@ -136,6 +154,7 @@ RunResult playWholeGame(uint64_t seed, bool screenshots) {
 TEST(ArcadeRun, ScriptedPlayerBeatsTheMachineAndHandsItBack) {
   RunResult run = playWholeGame(11, true);
   ASSERT_FALSE(run.atTimeUp.is_null()) << "the game never reached its time-up";
+  EXPECT_TRUE(run.arcadeShownInPlay);
   const auto& a = run.atTimeUp["arcade"];
   EXPECT_EQ(a["pGamePhase"], "PH-2");
   EXPECT_TRUE(a["pTopScoreBroken"].get<bool>());
@@ -146,6 +165,11 @@ TEST(ArcadeRun, ScriptedPlayerBeatsTheMachineAndHandsItBack) {
   EXPECT_EQ(run.atHandBack["gGame_Status"], "Frontend");
   EXPECT_EQ(run.atHandBack["arcade"]["GameLogicState"], "CleanUp");
   EXPECT_TRUE(run.atHandBack["arcade"]["pGameObjectList"].empty());
+  // The front end takes the beaten score: the story's event for it, once.
+  EXPECT_EQ(run.afterReturn["pFrontend_Status"], "FadeInRoom");
+  EXPECT_TRUE(run.afterReturn["pMiniGameNPCScoreBeaten"].get<bool>());
+  EXPECT_EQ(run.afterReturn["pMiniGameTopScore"], score);
+  EXPECT_FALSE(run.arcadeShownAfter);
   std::printf("scripted player scored %d\n", score);
 }
 

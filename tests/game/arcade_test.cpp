@@ -425,7 +425,7 @@ TEST(ArcadeScore, TopScoreHandBack) {
       EXPECT_EQ(game.screen().getChildIndex(&tutorial), n - 1);
       EXPECT_EQ(game.screen().getChildIndex(game.screen().getChildByName("timeup")), n - 2);
     }
-    game.frames(100);
+    game.runToHandBack();
     EXPECT_EQ(game.g().pFrontend_Status, "FadeOutMiniGame");
     EXPECT_EQ(game.g().pMiniGameTopScore, c.topAfter);
   }
@@ -437,7 +437,7 @@ TEST(ArcadeScore, ALaterPlayMustBeatTheRaisedScore) {
   game.holdSpawner();
   game.m().pScore = 15000;
   game.frameAt(t0 + 119500);
-  game.frames(100);
+  game.runToHandBack();
   ASSERT_EQ(game.g().pMiniGameTopScore, 15000);
 
   int64_t t1 = game.start();
