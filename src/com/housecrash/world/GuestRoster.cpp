@@ -1,13 +1,12 @@
 #include "com/housecrash/world/GuestRoster.h"
 
-#include <charconv>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "com/housecrash/GameObjClass.h"
 #include "com/housecrash/NPC.h"
-#include "com/housecrash/world/WorldTypes.h"
+#include "com/housecrash/StoryEntitiesXML.h"
+#include "com/housecrash/story/StoryValues.h"
 #include "platform/Debug.h"
 
 namespace com::housecrash {
@@ -71,30 +70,14 @@ bool ReadGenericNPCRow(const nlohmann::json& in, GenericNPCRow& row) {
 
 namespace {
 
-// The documents keep numbers as text.
-std::optional<double> ReadNumber(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  double value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 struct Place {
   double X = 0, Y = 0, Z = 0;
 };
 
 // "X,Y,Z"; a missing part reads as 0.
 Place ReadPosition(std::string_view text) {
-  double v[3] = {0, 0, 0};
-  for (double& part : v) {
-    const size_t comma = text.find(',');
-    part = world::WorldNumber(text.substr(0, comma));
-    if (comma == std::string_view::npos) break;
-    text.remove_prefix(comma + 1);
-  }
-  return {v[0], v[1], v[2]};
+  const auto [x, y, z] = story::SplitThree(text);
+  return {story::ToNumber(x), story::ToNumber(y), story::ToNumber(z)};
 }
 
 NPC* MakeGuest(GameObjClass& game, int id, Place at, std::string type, std::string subtype,
@@ -119,11 +102,6 @@ NPC* MakePuzzleGuest(GameObjClass& game, const pugi::xml_node& entity, const pug
                    state.child_value("NPCAnimation"), state.child_value("Room"));
 }
 
-pugi::xml_node EntitiesRoot(const GameObjClass& game) {
-  if (!game.pStoryEntitiesXML) return {};
-  return game.pStoryEntitiesXML->child("StoryEntities");
-}
-
 bool IsPuzzleGuest(const pugi::xml_node& entity) {
   return std::string_view(entity.child_value("Type")) == "NPC" &&
          std::string_view(entity.child_value("NPCType")) == "Puzzle";
@@ -132,14 +110,15 @@ bool IsPuzzleGuest(const pugi::xml_node& entity) {
 }  // namespace
 
 void GameObjClass::CreateInitialNPCs() {
-  const pugi::xml_node root = EntitiesRoot(*this);
+  pugi::xml_node root;
+  if (pStoryEntitiesXML) root = StoryEntitiesXML::Root(*pStoryEntitiesXML);
   if (!root) hc::debug::trace("world", "no entities document: no puzzle guests");
   int32_t index = 0;
   for (const pugi::xml_node entity : root.children("StoryEntity")) {
     const int32_t i = index++;
     if (!IsPuzzleGuest(entity)) continue;
     const pugi::xml_node state = entity.child("State");
-    const int id = static_cast<int>(ReadNumber(entity.child_value("ID")).value_or(0));
+    const int id = story::ToInt(entity.child_value("ID"));
     MakePuzzleGuest(*this, entity, state, id);
     pEntity_RegistryList["eid" + std::to_string(id)] =
         EntityRegistryEntry{.CurrentState = "1", .Type = entity.child_value("Type"), .Index = i};
@@ -172,34 +151,26 @@ void GameObjClass::LoadGenericNPCsFromSaveFile() {
 }
 
 void GameObjClass::LoadPuzzleNPCsFromSaveFile() {
-  const pugi::xml_node root = EntitiesRoot(*this);
-  std::vector<pugi::xml_node> entities;
-  for (const pugi::xml_node entity : root.children("StoryEntity")) entities.push_back(entity);
-
+  if (!pStoryEntitiesXML) return;
+  const pugi::xml_document& doc = *pStoryEntitiesXML;
   for (const auto& [key, entry] : pEntity_RegistryList) {
     if (entry.Type != "NPC") continue;
-    if (entry.Index < 0 || static_cast<size_t>(entry.Index) >= entities.size()) {
+    // Only a damaged save names an entity or a state the document lacks.
+    const pugi::xml_node entity = StoryEntitiesXML::EntityAt(doc, entry.Index);
+    if (!entity) {
       hc::debug::trace("world", "restore: ", key, " names no entity (index ", entry.Index,
                        "): skipped");
       continue;
     }
-    const pugi::xml_node entity = entities[static_cast<size_t>(entry.Index)];
     if (!IsPuzzleGuest(entity)) continue;  // the generic guests come back from their rows
-    const std::optional<double> wanted = ReadNumber(entry.CurrentState);
-    pugi::xml_node state;
-    for (const pugi::xml_node s : entity.children("State")) {
-      if (wanted && ReadNumber(s.child_value("StateID")) == wanted) {
-        state = s;
-        break;
-      }
-    }
+    const pugi::xml_node state =
+        StoryEntitiesXML::StateByID(entity, story::ToInt(entry.CurrentState));
     if (!state) {
       hc::debug::trace("world", "restore: ", key, " has no state '", entry.CurrentState,
                        "': skipped");
       continue;
     }
-    const int id = static_cast<int>(ReadNumber(entity.child_value("ID")).value_or(0));
-    MakePuzzleGuest(*this, entity, state, id);
+    MakePuzzleGuest(*this, entity, state, story::ToInt(entity.child_value("ID")));
   }
 }
 
