@@ -82,8 +82,8 @@ struct Anchor {
   Point at;
 };
 
-// Out-of-reach offset for door teleports before their event and for door
-// clips after it: far above every room.
+// Door teleports wait this far above their doorway, out of every room, until
+// their door event moves them in.
 inline constexpr double kParkedShiftY = -2000;
 
 const std::vector<Room>& rooms();
