@@ -77,11 +77,14 @@ struct Spot {
 };
 
 // Places that are not teleport arrivals but where the player or the
-// companion is put: the new game's creation points and the Continue arrival.
+// companion is put: the new game's creation points, the Continue arrival and
+// where the ending places Ruro.
 const std::vector<Spot> kPlacements = {
     {"Hallway", 280, 375, "player creation"},
     {"Hallway", 280, 325, "companion creation"},
     {"Room1", 521, 582, "continue arrival"},
+    {"MasterBath", 470, 330, "ending, Ruro in the bath"},
+    {"MasterBedroom", 560, 450, "ending, Ruro in the bedroom"},
 };
 
 // The roster's generic guests (they stand on the floor, not inside furniture).
