@@ -854,6 +854,51 @@ bool isWallArt(const Furniture& f) {
   }
 }
 
+// The party's leftovers on the floor: cups, pizza boxes, crisp packets and
+// balloons, scattered where no furniture stands, the same every run.
+void drawLitter(Art& a, const Room& room) {
+  uint32_t seed = 2166136261u;
+  for (char c : room.name) seed = (seed ^ uint8_t(c)) * 16777619u;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) / double(1 << 24);
+  };
+  const Rect& main = room.floor.front();
+  int placed = 0;
+  for (int tries = 0; tries < 60 && placed < 7; ++tries) {
+    double x = main.x + 30 + next() * (main.width - 60), y = main.y + 40 + next() * (main.height - 60);
+    bool clear = true;
+    for (const Furniture& f : room.furniture)
+      if (f.kind != Kind::Rug && x > f.foot.x - 20 && x < f.foot.right() + 20 && y > f.foot.y - 10 &&
+          y < f.foot.bottom() + 20)
+        clear = false;
+    if (!clear) continue;
+    switch (placed++ % 4) {
+      case 0:  // a tipped-over cup and its puddle
+        a.ellipse(x + 6, y + 3, 9, 3.5, H(0xf2d06b, 0.55));
+        a.poly({{x - 6, y - 3}, {x + 4, y - 5}, {x + 5, y + 2}, {x - 5, y + 3}}, H(0xd7263d));
+        a.ellipse(x - 5.5, y, 2, 3, H(0xf4f1e8));
+        break;
+      case 1:  // a pizza box, lid open
+        a.poly({{x - 16, y - 4}, {x + 14, y - 6}, {x + 18, y + 8}, {x - 14, y + 10}}, H(0xd9b27a));
+        a.poly({{x - 16, y - 4}, {x + 14, y - 6}, {x + 12, y - 22}, {x - 18, y - 20}}, H(0xc9a26a));
+        a.ellipse(x, y + 2, 10, 5, H(0xf2b705));
+        a.ellipse(x - 3, y + 1, 2, 1.2, H(0xd7263d));
+        a.ellipse(x + 4, y + 3, 2, 1.2, H(0xd7263d));
+        break;
+      case 2:  // a crisp packet
+        a.poly({{x - 7, y - 4}, {x + 7, y - 5}, {x + 8, y + 4}, {x - 6, y + 5}}, H(0x2e86de));
+        a.rect(x - 3, y - 2, 6, 4, H(0xf2b705));
+        break;
+      default:  // a balloon on its string, drifted down
+        a.line(x, y + 2, x + 4, y - 14, H(0x555555), 1);
+        a.ellipse(x + 4, y - 22, 7, 9, kBookColors[placed % 6]);
+        a.ellipse(x + 2, y - 25, 2, 3, H(0xffffff, 0.6));
+        break;
+    }
+  }
+}
+
 std::shared_ptr<const ShapeGeometry> roomArt(const Room& room) {
   auto g = std::make_shared<ShapeGeometry>();
   Art a(*g);
@@ -861,6 +906,7 @@ std::shared_ptr<const ShapeGeometry> roomArt(const Room& room) {
   drawFloor(a, room, p);
   for (const Furniture& f : room.furniture)
     if (f.kind == Kind::Rug) drawFurniture(a, f);
+  drawLitter(a, room);
   drawWalls(a, room, p);
   for (const DoorArt& d : room.doors) drawDoorway(a, d, p);
   for (const Furniture& f : room.furniture)
