@@ -259,7 +259,9 @@ TEST(Guests, TossedOutSequence) {
   int frames = 0;
   while (n.pTossedOutState == "3" && frames++ < 100) {
     w.frame();
-    if (w.now() - thrown <= 350) EXPECT_EQ(n.pCharacter_MC->alpha, 1);
+    if (w.now() - thrown <= 350) {
+      EXPECT_EQ(n.pCharacter_MC->alpha, 1);
+    }
     EXPECT_LE(n.pCharacter_MC->alpha, alpha);
     alpha = n.pCharacter_MC->alpha;
   }
