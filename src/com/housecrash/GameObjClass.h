@@ -127,6 +127,8 @@ class GameObjClass {
     std::weak_ptr<hc::DisplayObject> title_zevavavi;
     std::weak_ptr<hc::DisplayObject> title_ruro;
     std::weak_ptr<hc::DisplayObject> credits_text;
+    std::weak_ptr<hc::DisplayObject> ending_credits;
+    std::weak_ptr<hc::DisplayObject> ending_logo;
   };
   FrontendClips pFrontendClips;
 

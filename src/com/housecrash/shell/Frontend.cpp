@@ -370,13 +370,14 @@ void GameObjClass::ReturnFromMiniGame() {
 }
 
 void GameObjClass::ScrollCredits() {
-  auto* credits = MainObj->getChild<hc::DisplayObjectContainer>("EndingCredits");
-  hc::DisplayObject* text = Kept(pFrontendClips.credits_text, credits, "credits_text");
+  FrontendClips& k = pFrontendClips;
+  auto* credits = Kept<hc::DisplayObjectContainer>(k.ending_credits, MainObj, "EndingCredits");
+  hc::DisplayObject* text = Kept(k.credits_text, credits, "credits_text");
   if (!text) return;
   if (text->y > kCreditsEndY) {
     text->y -= Translate_Increment(1);
-  } else {
-    SetVisible(MainObj, "chatterburg_ending_logo", true);
+  } else if (hc::DisplayObject* logo = Kept(k.ending_logo, MainObj, "chatterburg_ending_logo")) {
+    logo->visible = true;
   }
 }
 
