@@ -84,9 +84,21 @@ class Art {
 
 // --- Floors and walls ---------------------------------------------------------------------
 
+bool isOpening(const Room& room, const Rect& t, bool side) {
+  for (const DoorArt& d : room.doors)
+    if ((side ? d.side == DoorSide::Left || d.side == DoorSide::Right : d.side == DoorSide::Back) &&
+        std::abs(d.opening.x - t.x) < 0.5 && std::abs(d.opening.y - t.y) < 0.5)
+      return true;
+  return false;
+}
+
+// A back doorway's floor is the depth of the wall: the wall face runs on in
+// front of it and the door stands in that face.
 bool coveredAbove(const Room& room, const Rect& t, double x) {
   for (const Rect& o : room.floor)
-    if (&o != &t && std::abs(o.bottom() - t.y) < 0.5 && x >= o.x && x <= o.right()) return true;
+    if (&o != &t && std::abs(o.bottom() - t.y) < 0.5 && x >= o.x && x <= o.right() &&
+        !isOpening(room, o, false))
+      return true;
   return false;
 }
 
@@ -132,17 +144,11 @@ void drawFloor(Art& a, const Room& room, const Palette& p) {
 }
 
 // Side doorways are gaps in a side wall: no wall face stands over them.
-bool sideOpening(const Room& room, const Rect& t) {
-  for (const DoorArt& d : room.doors)
-    if ((d.side == DoorSide::Left || d.side == DoorSide::Right) && std::abs(d.opening.x - t.x) < 0.5 &&
-        std::abs(d.opening.y - t.y) < 0.5)
-      return true;
-  return false;
-}
+bool sideOpening(const Room& room, const Rect& t) { return isOpening(room, t, true); }
 
 void drawWalls(Art& a, const Room& room, const Palette& p) {
   for (const Rect& t : room.floor) {
-    if (sideOpening(room, t)) continue;
+    if (sideOpening(room, t) || isOpening(room, t, false)) continue;
     // Runs of the tile's top edge with no floor above them carry a wall face.
     double start = -1;
     for (double x = t.x; x <= t.right() + 0.5; x += 1) {
@@ -183,10 +189,11 @@ void drawDoorway(Art& a, const DoorArt& d, const Palette& p) {
   Color mat = H(0x8c3b3b);
   switch (d.side) {
     case DoorSide::Back: {
-      double w = o.width - 14, x = o.x + 7, top = o.y - 98;
+      double w = o.width - 14, x = o.x + 7, top = o.bottom() - 98;
       a.rect(o.x + 2, top - 6, o.width - 4, 104, p.trim);
       a.rect(x, top, w, 98, dark);
-      a.round(o.x + 12, o.bottom() - 14, o.width - 24, 12, 3, mat);
+      a.rect(x, o.bottom() - 6, w, 6, shade(dark, 1.6));
+      a.round(o.x + 12, o.bottom() + 2, o.width - 24, 12, 3, mat);
       break;
     }
     case DoorSide::Left:
@@ -216,7 +223,7 @@ std::shared_ptr<const ShapeGeometry> doorLeaf(const DoorArt& d, bool open) {
   Rect o = d.opening;
   Color leaf = kWood, edge = kDarkWood;
   if (d.side == DoorSide::Back) {
-    double w = o.width - 14, x = o.x + 7, top = o.y - 98;
+    double w = o.width - 14, x = o.x + 7, top = o.bottom() - 98;
     if (!open) {
       a.rectLine(x, top, w, 98, leaf, edge);
       a.rect(x + 8, top + 10, w - 16, 32, shade(leaf, 1.1));
