@@ -16,13 +16,14 @@ void defineAll(const SoundDefiner& define) {
 
 // The samples depend on nothing but the code, so every library in the process
 // (two headless games in one test binary) can share them: each sound is made
-// once, and a later library gets a copy instead of a second synthesis.
-PcmBuffer madeOnce(const std::string& className, const std::function<PcmBuffer()>& synth) {
+// once and every later library shares it.
+std::shared_ptr<const PcmBuffer> madeOnce(const std::string& className,
+                                          const std::function<PcmBuffer()>& synth) {
   static std::mutex mutex;
-  static std::map<std::string, PcmBuffer, std::less<>> made;
+  static std::map<std::string, std::shared_ptr<const PcmBuffer>, std::less<>> made;
   std::lock_guard<std::mutex> lock(mutex);
   auto it = made.find(className);
-  if (it == made.end()) it = made.emplace(className, synth()).first;
+  if (it == made.end()) it = made.emplace(className, std::make_shared<const PcmBuffer>(synth())).first;
   return it->second;
 }
 
@@ -36,7 +37,7 @@ void defineSynthesizedSounds(Library& library) {
 
 void defineSounds(Library& library) {
   defineAll([&library](std::string className, std::function<PcmBuffer()> synth) {
-    library.defineSound(
+    library.defineSharedSound(
         className, [className, synth = std::move(synth)] { return madeOnce(className, synth); });
   });
 }

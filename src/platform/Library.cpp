@@ -10,7 +10,20 @@ void Library::defineClip(ClipSymbol symbol) {
 }
 
 void Library::defineSound(std::string className, std::function<PcmBuffer()> synth) {
-  sounds_[std::move(className)] = SoundDef{std::move(synth), nullptr};
+  defineSharedSound(std::move(className), [synth = std::move(synth)] {
+    return std::make_shared<const PcmBuffer>(synth ? synth() : PcmBuffer{});
+  });
+}
+
+void Library::defineSharedSound(std::string className,
+                                std::function<std::shared_ptr<const PcmBuffer>()> samples) {
+  sounds_[std::move(className)] = SoundDef{std::move(samples), nullptr};
+}
+
+const std::shared_ptr<const PcmBuffer>& Library::made(SoundDef& def) {
+  if (!def.pcm) def.pcm = def.samples ? def.samples() : nullptr;
+  if (!def.pcm) def.pcm = std::make_shared<const PcmBuffer>();
+  return def.pcm;
 }
 
 bool Library::hasClip(std::string_view className) const { return clips_.find(className) != clips_.end(); }
@@ -39,14 +52,11 @@ std::shared_ptr<Sound> Library::createSound(std::string_view className) {
     assertFailed(__FILE__, __LINE__, "no sound '" + std::string(className) + "' in the library");
     return nullptr;
   }
-  SoundDef& def = it->second;
-  if (!def.pcm) def.pcm = std::make_shared<const PcmBuffer>(def.synth ? def.synth() : PcmBuffer{});
-  return std::make_shared<Sound>(it->first, def.pcm, *output_);
+  return std::make_shared<Sound>(it->first, made(it->second), *output_);
 }
 
 void Library::prepareAllSounds() {
-  for (auto& [name, def] : sounds_)
-    if (!def.pcm) def.pcm = std::make_shared<const PcmBuffer>(def.synth ? def.synth() : PcmBuffer{});
+  for (auto& [name, def] : sounds_) made(def);
 }
 
 std::vector<std::string> Library::clipNames() const {

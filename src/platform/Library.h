@@ -21,6 +21,10 @@ class Library {
   void defineClip(ClipSymbol symbol);
   // `synth` runs once, the first time the sound is created, and is cached.
   void defineSound(std::string className, std::function<PcmBuffer()> synth);
+  // The same with samples that may be shared beyond this library (a cache of
+  // the whole process): `samples` runs once, on first creation.
+  void defineSharedSound(std::string className,
+                         std::function<std::shared_ptr<const PcmBuffer>()> samples);
 
   bool hasClip(std::string_view className) const;
   bool hasSound(std::string_view className) const;
@@ -39,9 +43,10 @@ class Library {
 
  private:
   struct SoundDef {
-    std::function<PcmBuffer()> synth;
+    std::function<std::shared_ptr<const PcmBuffer>()> samples;
     std::shared_ptr<const PcmBuffer> pcm;
   };
+  static const std::shared_ptr<const PcmBuffer>& made(SoundDef& def);
   SoundOutput* output_;
   std::map<std::string, std::shared_ptr<const ClipSymbol>, std::less<>> clips_;
   std::map<std::string, SoundDef, std::less<>> sounds_;
