@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/GuestFixture.h"
+#include "platform/Debug.h"
 
 using namespace guesttest;
 
@@ -353,6 +354,62 @@ TEST(Guests, SavePointSubtypesFillThePatienceWhenTheyLeave) {
     EXPECT_EQ(g.pZevavavisPatience, save ? 400 : 120) << subtype;
   }
   EXPECT_EQ(g.pHousecrashCount, 0);
+}
+
+TEST(Guests, ASavePointSavesWhileTheGuestIsStillCountedAndListed) {
+  // Seen through the "pending" line of the save: what the save would copy.
+  struct Case {
+    const char* subtype;
+    bool toss;
+    bool saves;
+  };
+  for (const Case& c : {Case{"Puzzle01", false, true}, Case{"Puzzle14", true, true},
+                        Case{"Puzzle15", false, false}, Case{"Puzzle17b", true, false},
+                        Case{"Generic02", false, false}}) {
+    SCOPED_TRACE(c.subtype);
+    Guests w;
+    w.makePlayer(400, 400, "sf");
+    GameObjClass& g = w.g();
+    const int id = c.subtype[0] == 'G' ? 2 : 110;
+    g.pEntity_RegistryList["eid" + std::to_string(id)] = {.CurrentState = "2", .Type = "NPC"};
+    NPC& n = w.makeGuest(id, c.subtype, "Room1");
+    w.makeGuest(3, "Generic03", "Room1");
+    struct Seen {
+      std::string line;
+      int count;
+      bool listed;
+      bool entry;
+    };
+    std::vector<Seen> seen;
+    hc::debug::enable("pending");
+    hc::debug::setSink([&](std::string_view channel, std::string_view line) {
+      if (channel != "pending") return;
+      seen.push_back({std::string(line), g.pHousecrashCount, listed(g.pNPC_Registry_List, &n),
+                      g.pEntity_RegistryList.count("eid" + std::to_string(id)) > 0});
+    });
+    g.pZevavavisPatience = 10;
+    w.play();
+    w.frame();
+    c.toss ? n.Tossed() : n.Punched();
+    w.framesUntil([&] { return !listed(g.pNPC_Registry_List, &n); });
+    hc::debug::setSink({});
+    hc::debug::disableAll();
+
+    std::vector<std::string> lines;
+    for (const Seen& s : seen) lines.push_back(s.line);
+    std::vector<std::string> expected = {c.toss ? "CheckingAchievements TossOuts"
+                                                : "CheckingAchievements PunchOuts"};
+    if (c.saves) expected.push_back("CreateGameSave");
+    EXPECT_EQ(lines, expected);
+    if (c.saves) {
+      const Seen& save = seen.back();
+      EXPECT_EQ(save.count, 2);  // counted down only after the save
+      EXPECT_TRUE(save.listed);
+      EXPECT_EQ(save.entry, id == 2);  // a puzzle guest's entry went with the punch
+      EXPECT_EQ(g.pZevavavisPatience, g.pZevavavisPatienceMax);
+    }
+    EXPECT_EQ(g.pHousecrashCount, 1);
+  }
 }
 
 TEST(Guests, AGuestThatHasLeftIgnoresPunchTossAndDestroy) {
