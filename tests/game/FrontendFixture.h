@@ -6,10 +6,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Main.h"
 #include "com/housecrash/ClientCharacter.h"
@@ -58,9 +57,8 @@ struct Front {
   }
 
   void start(uint64_t seed = 1) {
-    game = std::make_unique<hc::headless::HeadlessGame>(
-        hc::headless::GameConfig{.dtMs = dt, .seed = seed, .recordsDir = dir.path,
-                                 .fakeAds = fakeAds});
+    game = std::make_unique<hc::headless::HeadlessGame>(hc::headless::GameConfig{
+        .dtMs = dt, .seed = seed, .recordsDir = dir.path, .fakeAds = fakeAds});
   }
 
   GameObjClass& g() { return game->main->game(); }

@@ -59,12 +59,12 @@ TEST(Fades, TakeTwentyNominalFramesAtAnyFrameRate) {
 
 TEST(RoomChange, EveryRoomOfTheTableShowsItsClipsAndPlaysItsMusic) {
   const std::map<std::string, std::string> music = {
-      {"Hallway", "TitleScreenMusicSnd"},   {"Room1", "RoomTheme1MusicSnd"},
+      {"Hallway", "TitleScreenMusicSnd"},     {"Room1", "RoomTheme1MusicSnd"},
       {"HallwayRoom1", "RoomTheme4MusicSnd"}, {"HallwayRoom2", "RoomTheme4MusicSnd"},
-      {"GuestRoom1", "RoomTheme2MusicSnd"}, {"GuestRoom2", "RoomTheme2MusicSnd"},
-      {"GuestRoom3", "RoomTheme2MusicSnd"}, {"MasterBedroom", "RoomTheme2MusicSnd"},
-      {"MasterBath", "RoomTheme3MusicSnd"}, {"GameRoom", "RoomTheme3MusicSnd"},
-      {"HalfBath", "RoomTheme3MusicSnd"},   {"Kitchen", "RoomTheme3MusicSnd"}};
+      {"GuestRoom1", "RoomTheme2MusicSnd"},   {"GuestRoom2", "RoomTheme2MusicSnd"},
+      {"GuestRoom3", "RoomTheme2MusicSnd"},   {"MasterBedroom", "RoomTheme2MusicSnd"},
+      {"MasterBath", "RoomTheme3MusicSnd"},   {"GameRoom", "RoomTheme3MusicSnd"},
+      {"HalfBath", "RoomTheme3MusicSnd"},     {"Kitchen", "RoomTheme3MusicSnd"}};
   Front game;
   game.start();
   game.toPlay();
@@ -157,8 +157,8 @@ TEST(RoomChange, FadeOutClosesABubbleThatShowsItsText) {
   struct Case {
     const char* before;
     const char* after;
-  } cases[] = {{"1", "1"}, {"2", "2"}, {"2a", "2a"}, {"2b", "5"}, {"3", "5"}, {"4", "5"},
-               {"5", "5"}};
+  } cases[] = {{"1", "1"}, {"2", "2"}, {"2a", "2a"}, {"2b", "5"},
+               {"3", "5"}, {"4", "5"}, {"5", "5"}};
   Front game;
   game.start();
   game.toPlay();
@@ -185,8 +185,8 @@ TEST(RoomChange, PatienceBonusOnlyForRoomsNotAmongTheLastFourLeft) {
       {{"Hallway"}, "Room1", 100, 300, 200},
       {{"Kitchen", "Room1", "HallwayRoom1", "GuestRoom1"}, "HallwayRoom1", 0, 300, 0},
       {{"Kitchen", "Room1", "HallwayRoom1", "GuestRoom1"}, "GameRoom", 0, 300, 100},
-      {{}, "Room1", 250, 300, 300},   // never beyond the maximum
-      {{}, "Room1", 300, 300, 300},   // full: nothing changes
+      {{}, "Room1", 250, 300, 300},  // never beyond the maximum
+      {{}, "Room1", 300, 300, 300},  // full: nothing changes
       {{}, "Room1", 550, 600, 600},
       {{}, "Room1", 299.5, 300, 300},
       {{}, "Room1", -40, 300, 60},
@@ -228,8 +228,11 @@ TEST(Intermission, CountsEveryRoomEntryAndBreaksOnlyWhileAdsAreActive) {
     int32_t before;
     const char* state;
     int32_t after;
-  } cases[] = {{-2, "Intermission", 20}, {20, "FadeInRoom", 19}, {2, "FadeInRoom", 1},
-               {1, "Intermission", 20}, {0, "Intermission", 20}};
+  } cases[] = {{-2, "Intermission", 20},
+               {20, "FadeInRoom", 19},
+               {2, "FadeInRoom", 1},
+               {1, "Intermission", 20},
+               {0, "Intermission", 20}};
   g.pAdMobActive = true;
   for (const Case& c : cases) {
     g.pIntermission_Countdown = c.before;

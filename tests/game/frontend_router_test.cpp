@@ -53,13 +53,10 @@ TEST(Router, OneShotFlagsRaisedOnlyInTheStateThatTakesThem) {
       {"hint_button", [](auto& g, auto&) { g.pZevavavisHelpState = "1"; }, "HINT", false},
       {"hint_button", [](auto& g, auto&) { g.pZevavavisHelpState = "2"; }, nullptr, false},
       {"hint_button", [](auto& g, auto&) { g.pZevavavisHelpState = "2b"; }, nullptr, false},
-      {"inventory/slot_1", [](auto& g, auto&) { g.pInventoryState = "3"; }, "INVENTORYSLOT",
-       false},
-      {"inventory/slot_7", [](auto& g, auto&) { g.pInventoryState = "3"; }, "INVENTORYSLOT",
-       false},
+      {"inventory/slot_1", [](auto& g, auto&) { g.pInventoryState = "3"; }, "INVENTORYSLOT", false},
+      {"inventory/slot_7", [](auto& g, auto&) { g.pInventoryState = "3"; }, "INVENTORYSLOT", false},
       {"inventory/more", [](auto& g, auto&) { g.pInventoryState = "3"; }, "INVENTORYSLOT", false},
-      {"inventory/close", [](auto& g, auto&) { g.pInventoryState = "3"; }, "INVENTORYSLOT",
-       false},
+      {"inventory/close", [](auto& g, auto&) { g.pInventoryState = "3"; }, "INVENTORYSLOT", false},
       {"inventory/close", [](auto& g, auto&) { g.pInventoryState = "2"; }, nullptr, false},
       {"inventory/slot_3", [](auto& g, auto&) { g.pInventoryState = ""; }, nullptr, false},
   };
@@ -262,6 +259,5 @@ TEST(Router, TheWalkthroughLinkCarriesTheCodeEncoded) {
       << urls[0];
   // The code is checked when it is read; the link encodes whatever it holds.
   g.pChatterburgPromoCode = "a b&c=d/\xC3\xA9#";
-  EXPECT_TRUE(g.WalkthroughLink().ends_with("?c=a%20b%26c%3Dd%2F%C3%A9%23"))
-      << g.WalkthroughLink();
+  EXPECT_TRUE(g.WalkthroughLink().ends_with("?c=a%20b%26c%3Dd%2F%C3%A9%23")) << g.WalkthroughLink();
 }

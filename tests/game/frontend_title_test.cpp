@@ -89,10 +89,10 @@ TEST(TitleSetUp, StatesMusicHiddenPageAndRouting) {
   for (const char* hidden :
        {"newgame_button", "continue_button", "achievement_button", "achievement_list"})
     EXPECT_FALSE(game.at(hidden)->visible) << hidden;
-  for (const char* routed : {"play_button", "newgame_button", "continue_button",
-                             "achievement_button", "achievement_list/achievement_back_button",
-                             "achievement_list/clear_achievements", "free_mmo_button_A",
-                             "audio_icon"})
+  for (const char* routed :
+       {"play_button", "newgame_button", "continue_button", "achievement_button",
+        "achievement_list/achievement_back_button", "achievement_list/clear_achievements",
+        "free_mmo_button_A", "audio_icon"})
     EXPECT_TRUE(game.at(routed)->hasEventListener(hc::PointerEventType::Down)) << routed;
   EXPECT_TRUE(game.clip("audio_icon")->buttonMode);
   // Without a save there is nothing to clear.
@@ -105,9 +105,9 @@ namespace {
 struct MenuCase {
   const char* name;
   bool save;
-  bool clearFirst;        // Clear save data clicked on the first page
-  bool clearAfterPlay;    // ... or on the second
-  double continueAlpha;   // after Play (and a clear)
+  bool clearFirst;       // Clear save data clicked on the first page
+  bool clearAfterPlay;   // ... or on the second
+  double continueAlpha;  // after Play (and a clear)
   bool continueActs;
 };
 
@@ -238,7 +238,7 @@ TEST(NewGame, ReachesTheFirstFadeInStepInTheSeventhFrame) {
   game.tap("newgame_button");
   EXPECT_EQ(game.at("title_screen_loading")->alpha, 1);
   const char* after[] = {"preBoardSetup-1a", "preBoardSetup-2", "preBoardSetup-3a",
-                         "preBoardSetup-3", "preBoardSetup-5", "FadeInRoom"};
+                         "preBoardSetup-3",  "preBoardSetup-5", "FadeInRoom"};
   for (const char* s : after) {
     game.frame();
     ASSERT_EQ(game.state(), s);
@@ -267,8 +267,8 @@ TEST(NewGame, ReachesTheFirstFadeInStepInTheSeventhFrame) {
   EXPECT_EQ(g.pActiveCollisionMap, game.at("hallway_collis_map"));
   EXPECT_EQ(g.pActiveTeleportList,
             std::vector<hc::DisplayObject*>{game.at("gamemap/hallway_teleport01")});
-  for (const char* hidden : {"arcadezcr", "EndingCredits", "chatterburg_ending_logo",
-                             "quit_popup", "inventory", "options_menu_bg", "hint_button",
+  for (const char* hidden : {"arcadezcr", "EndingCredits", "chatterburg_ending_logo", "quit_popup",
+                             "inventory", "options_menu_bg", "hint_button",
                              "zevavavi_patience_header", "zevavavi_heart1", "zevavavi_heart6"})
     EXPECT_FALSE(game.at(hidden)->visible) << hidden;
   EXPECT_EQ(game.at("options_menu_bg")->y, 490);
@@ -279,10 +279,10 @@ TEST(NewGame, ReachesTheFirstFadeInStepInTheSeventhFrame) {
   // The Hallway keeps the title music, and nothing counts down.
   EXPECT_EQ(g.pSoundChannel1.id(), titleMusic);
   EXPECT_EQ(g.pIntermission_Countdown, 5);
-  for (const char* routed : {"ui_chat_bubble", "ui_chat_bubble/ui_chat_bubble_text",
-                             "ui_chat_bubble/ui_chat_skip_text", "quit_popup/pagebox/quityes",
-                             "quit_popup/pagebox/quitno", "hint_button", "chatterburg_logo",
-                             "chatterburg_ending_logo", "options_menu_bg/options_menu_key_talk"})
+  for (const char* routed :
+       {"ui_chat_bubble", "ui_chat_bubble/ui_chat_bubble_text", "ui_chat_bubble/ui_chat_skip_text",
+        "quit_popup/pagebox/quityes", "quit_popup/pagebox/quitno", "hint_button",
+        "chatterburg_logo", "chatterburg_ending_logo", "options_menu_bg/options_menu_key_talk"})
     EXPECT_TRUE(game.at(routed)->hasEventListener(hc::PointerEventType::Down)) << routed;
   EXPECT_TRUE(game.at("dpad/dpadup")->hasEventListener(hc::PointerEventType::Up));
 
@@ -306,14 +306,14 @@ TEST(ContinueGame, ResumesInRoom1WithTheMetersAndCountsTheEntry) {
   g.pHousecrashCount = 31;
   g.pApartmentCleanCount = 10;
   const char* after[] = {"preBoardSetup-1a", "preBoardSetup-2", "preBoardSetup-3a",
-                         "preBoardSetup-3", "ChangeRoom1", "FadeInRoom"};
+                         "preBoardSetup-3",  "ChangeRoom1",     "FadeInRoom"};
   for (const char* s : after) {
     game.frame();
     ASSERT_EQ(game.state(), s);
   }
-  EXPECT_EQ(pending.calls, (std::vector<std::string>{
-                               "LoadGameAchievements", "LoadGameSave", "InitInventoryButtons",
-                               "LoadSceneClipSaveList"}));
+  EXPECT_EQ(pending.calls,
+            (std::vector<std::string>{"LoadGameAchievements", "LoadGameSave",
+                                      "InitInventoryButtons", "LoadSceneClipSaveList"}));
   EXPECT_TRUE(g.pHCMMeterOn && g.pPatienceMeterOn && g.pACMMeterOn);
   EXPECT_EQ(dynamic_cast<hc::TextField*>(game.at("housecrash_header/text"))->text, "31");
   EXPECT_EQ(dynamic_cast<hc::TextField*>(game.at("apartment_header/text"))->text, "21% Clean");

@@ -4,14 +4,26 @@
 namespace com::housecrash {
 
 // Not built yet: each call does nothing but say that it was made.
-void GameObjClass::InitInventoryButtons() { hc::debug::trace("pending", "InitInventoryButtons"); }
-void GameObjClass::LoadGameAchievements() { hc::debug::trace("pending", "LoadGameAchievements"); }
+void GameObjClass::InitInventoryButtons() {
+  hc::debug::trace("pending", "InitInventoryButtons");
+}
+void GameObjClass::LoadGameAchievements() {
+  hc::debug::trace("pending", "LoadGameAchievements");
+}
 void GameObjClass::ShowMyUnlockedAchievements() {
   hc::debug::trace("pending", "ShowMyUnlockedAchievements");
 }
-void GameObjClass::ClearGameAchievements() { hc::debug::trace("pending", "ClearGameAchievements"); }
-void GameObjClass::LoadGameSave() { hc::debug::trace("pending", "LoadGameSave"); }
-void GameObjClass::ClearGameSave() { hc::debug::trace("pending", "ClearGameSave"); }
-void GameObjClass::LoadSceneClipSaveList() { hc::debug::trace("pending", "LoadSceneClipSaveList"); }
+void GameObjClass::ClearGameAchievements() {
+  hc::debug::trace("pending", "ClearGameAchievements");
+}
+void GameObjClass::LoadGameSave() {
+  hc::debug::trace("pending", "LoadGameSave");
+}
+void GameObjClass::ClearGameSave() {
+  hc::debug::trace("pending", "ClearGameSave");
+}
+void GameObjClass::LoadSceneClipSaveList() {
+  hc::debug::trace("pending", "LoadSceneClipSaveList");
+}
 
 }  // namespace com::housecrash

@@ -68,11 +68,13 @@ std::string PercentEncode(std::string_view text) {
 
 }  // namespace
 
-std::string GameObjClass::SiteLink() { return std::string("https://") + HC_SITE_HOST + "/?ref=hcrmobile"; }
+std::string GameObjClass::SiteLink() {
+  return std::string("https://") + HC_SITE_HOST + "/?ref=hcrmobile";
+}
 
 std::string GameObjClass::WalkthroughLink() const {
-  return std::string("https://") + HC_SITE_HOST + "/housecrash_walkthrough.html?c=" +
-         PercentEncode(pChatterburgPromoCode);
+  return std::string("https://") + HC_SITE_HOST +
+         "/housecrash_walkthrough.html?c=" + PercentEncode(pChatterburgPromoCode);
 }
 
 void GameObjClass::InitOptionsMenuButtons() {
@@ -97,10 +99,14 @@ void GameObjClass::GeneralButtonBehavior(const hc::PointerEvent& event) {
   switch (event.type) {
     case PointerEventType::Up:
     case PointerEventType::Out:
-      if (name == "dpadleft") arrowLeft = false;
-      else if (name == "dpadright") arrowRight = false;
-      else if (name == "dpadup") arrowUp = false;
-      else if (name == "dpaddown") arrowDown = false;
+      if (name == "dpadleft")
+        arrowLeft = false;
+      else if (name == "dpadright")
+        arrowRight = false;
+      else if (name == "dpadup")
+        arrowUp = false;
+      else if (name == "dpaddown")
+        arrowDown = false;
       return;
 
     case PointerEventType::Over:
@@ -158,8 +164,8 @@ void GameObjClass::GeneralButtonBehavior(const hc::PointerEvent& event) {
     pContinueGame = true;
     pFrontend_Status = "preBoardSetup-1";
   } else if (name == "achievement_button") {
-    for (const char* n : {"newgame_button", "continue_button", "achievement_button",
-                          "clear_save_data"})
+    for (const char* n :
+         {"newgame_button", "continue_button", "achievement_button", "clear_save_data"})
       Show(at(n), false);
     if (hc::DisplayObject* list = at("achievement_list")) {
       list->visible = true;
@@ -168,8 +174,8 @@ void GameObjClass::GeneralButtonBehavior(const hc::PointerEvent& event) {
     ShowMyUnlockedAchievements();
     pFrontend_Status = "achievement_list";
   } else if (name == "achievement_back_button") {
-    for (const char* n : {"newgame_button", "continue_button", "achievement_button",
-                          "clear_save_data"})
+    for (const char* n :
+         {"newgame_button", "continue_button", "achievement_button", "clear_save_data"})
       Show(at(n), true);
     if (hc::DisplayObject* list = at("achievement_list")) {
       list->visible = false;

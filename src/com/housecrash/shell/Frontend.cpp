@@ -2,9 +2,8 @@
 #include <cctype>
 #include <limits>
 #include <memory>
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "Main.h"
 #include "com/housecrash/ClientCharacter.h"
@@ -24,7 +23,9 @@ constexpr double kCreditsEndY = -1015;
 constexpr std::string_view kPromoRecord = "ChatterburgMMOFreeCode";
 constexpr std::string_view kPromoKey = "pChatterburgPromoCode";
 
-void trace(std::string_view what) { hc::debug::trace("frontend", what); }
+void trace(std::string_view what) {
+  hc::debug::trace("frontend", what);
+}
 
 // The clip in `slot` while it is still a child of `parent`, else looked up
 // again by name (null while absent).
@@ -179,10 +180,10 @@ void GameObjClass::LoadPromoCode() {
 
 void GameObjClass::SetUpTitleControls() {
   using hc::PointerEventType;
-  for (const char* name : {"play_button", "newgame_button", "continue_button",
-                           "achievement_button", "achievement_list/achievement_back_button",
-                           "achievement_list/clear_achievements", "free_mmo_button_A",
-                           "audio_icon"})
+  for (const char* name :
+       {"play_button", "newgame_button", "continue_button", "achievement_button",
+        "achievement_list/achievement_back_button", "achievement_list/clear_achievements",
+        "free_mmo_button_A", "audio_icon"})
     Route(*this, MainObj, name, PointerEventType::Down);
   MakeButton(MainObj->getChildByName("audio_icon"));
 
@@ -226,9 +227,9 @@ void GameObjClass::TitleScaleGraphics() {
 void GameObjClass::SetUpBoard() {
   using hc::PointerEventType;
   Main* main = MainObj;
-  for (const char* name : {"arcadezcr", "EndingCredits", "chatterburg_ending_logo", "quit_popup",
-                           "message_status_box", "achievement_icon", "progress_saved",
-                           "housecrash_header", "apartment_header"})
+  for (const char* name :
+       {"arcadezcr", "EndingCredits", "chatterburg_ending_logo", "quit_popup", "message_status_box",
+        "achievement_icon", "progress_saved", "housecrash_header", "apartment_header"})
     SetVisible(main, name, false);
   Route(*this, main, "chatterburg_ending_logo", PointerEventType::Down);
 
@@ -244,9 +245,9 @@ void GameObjClass::SetUpBoard() {
     pActiveTeleportAction = "sb";
   }
 
-  for (const char* name : {"ui_chat_bubble", "ui_chat_bubble/ui_chat_bubble_text",
-                           "ui_chat_bubble/ui_chat_skip_text", "quit_popup/pagebox/quityes",
-                           "quit_popup/pagebox/quitno", "hint_button"})
+  for (const char* name :
+       {"ui_chat_bubble", "ui_chat_bubble/ui_chat_bubble_text", "ui_chat_bubble/ui_chat_skip_text",
+        "quit_popup/pagebox/quityes", "quit_popup/pagebox/quitno", "hint_button"})
     Route(*this, main, name, PointerEventType::Down);
   if (auto* hint = main->getChild<hc::MovieClip>("hint_button")) {
     MakeButton(hint);
@@ -277,19 +278,24 @@ void GameObjClass::SetUpBoard() {
 }
 
 void GameObjClass::SetUpCharacters() {
-  CharacterCreationObject player{.X = 280, .Y = 0, .Z = 375, .spd = 10, .action = "sf",
-                                 .mode = "stand", .type = "Human", .theme = "Ruro"};
+  CharacterCreationObject player{.X = 280,
+                                 .Y = 0,
+                                 .Z = 375,
+                                 .spd = 10,
+                                 .action = "sf",
+                                 .mode = "stand",
+                                 .type = "Human",
+                                 .theme = "Ruro"};
   pActiveCharacterClassRef = CreateCharacter<ClientCharacter>(this, player);
-  CharacterCreationObject mate{.X = 280, .Y = 0, .Z = 325, .spd = 10, .action = "sf",
-                               .mode = "Follow", .type = "Zevavavi"};
+  CharacterCreationObject mate{
+      .X = 280, .Y = 0, .Z = 325, .spd = 10, .action = "sf", .mode = "Follow", .type = "Zevavavi"};
   pRunningMateClassRef = CreateCharacter<RunningMate>(this, mate);
 
   if (pContinueGame) {
     pHCMMeterOn = true;
     pPatienceMeterOn = true;
     pACMMeterOn = true;
-    for (int i = 1; i <= 6; ++i)
-      SetVisible(MainObj, "zevavavi_heart" + std::to_string(i), false);
+    for (int i = 1; i <= 6; ++i) SetVisible(MainObj, "zevavavi_heart" + std::to_string(i), false);
     if (auto* text = dynamic_cast<hc::TextField*>(MainObj->findPath("housecrash_header/text")))
       text->text = std::to_string(pHousecrashCount);
     if (auto* text = dynamic_cast<hc::TextField*>(MainObj->findPath("apartment_header/text")))
@@ -339,8 +345,8 @@ void GameObjClass::EnterRoom() {
   }
   PlaceCharacters(*this, true);
 
-  bool revisit = std::find(pLastLevelList.begin(), pLastLevelList.end(), pActiveLevel) !=
-                 pLastLevelList.end();
+  bool revisit =
+      std::find(pLastLevelList.begin(), pLastLevelList.end(), pActiveLevel) != pLastLevelList.end();
   if (!revisit && pZevavavisPatience < pZevavavisPatienceMax)
     pZevavavisPatience = std::min<double>(pZevavavisPatience + 100, pZevavavisPatienceMax);
   ShowHousecrashMeter();

@@ -13,9 +13,9 @@ namespace com::housecrash {
 class GameObjClass;
 
 struct RoomSetupEntry {
-  std::string_view room;        // a RoomName
-  std::string_view background;  // child of gamemap
-  std::string_view collision;   // child of Main
+  std::string_view room;                      // a RoomName
+  std::string_view background;                // child of gamemap
+  std::string_view collision;                 // child of Main
   std::array<std::string_view, 4> teleports;  // children of gamemap; unused slots empty
   // The preloaded music of the game object, started looped without end.
   std::shared_ptr<hc::Sound> GameObjClass::*music;
