@@ -116,6 +116,7 @@ struct MenuCase {
 TEST(TitleMenu, ContinueAndClearSaveDataFollowWhetherContinueIsEnabled) {
   const MenuCase cases[] = {
       {"no save", false, false, false, 0.4, false},
+      {"no save, Clear save data clicked", false, true, true, 0.4, false},
       {"save", true, false, false, 1, true},
       {"save cleared on the first page", true, true, false, 0.4, false},
       {"save cleared after Play", true, false, true, 0.4, false},
@@ -133,7 +134,7 @@ TEST(TitleMenu, ContinueAndClearSaveDataFollowWhetherContinueIsEnabled) {
     if (c.clearAfterPlay) game.tap("clear_save_data");
     // A second click on a cleared button does nothing more.
     if (c.clearFirst || c.clearAfterPlay) game.tap("clear_save_data");
-    EXPECT_EQ(pending.count("ClearGameSave"), c.clearFirst || c.clearAfterPlay ? 1 : 0);
+    EXPECT_EQ(pending.count("ClearGameSave"), c.save && (c.clearFirst || c.clearAfterPlay) ? 1 : 0);
 
     for (const char* gone : {"play_button", "free_mmo_button", "credit_text", "free_mmo_button_A",
                              "free_mmo_button_B", "free_mmo_button_proxy"})
