@@ -374,8 +374,16 @@ void drawFurniture(Art& a, const Furniture& f) {
         a.box({r.x + 12, r.y, r.width - 24, r.height - 16}, h - 14, shade(c2, 1.2), c2);
         a.box({r.x, r.y, 12, r.height}, h, shade(c2, 1.1), c2s);
         a.box({r.right() - 12, r.y, 12, r.height}, h, shade(c2, 1.1), c2s);
-        a.box({r.x + 8, r.bottom() - 16, r.width - 16, 16}, h + 12, shade(c2, 1.05), c2s);
-        a.round(r.x + 20, r.y - h + 8, 20, 12, 4, H(0xf2b705));
+        a.round(r.x + 20, r.y - h + 4, 20, 12, 4, H(0xf2b705));
+        a.round(r.x + r.width - 46, r.y - h + 6, 22, 11, 4, H(0xff7f50));
+        // The backrest, seen from behind: padded panels and a rounded top.
+        double bt = r.bottom() - 16 - (h + 12);
+        a.roundLine(r.x + 6, bt - 4, r.width - 12, 20, 8, shade(c2, 1.15), c2s, 1.2);
+        a.roundLine(r.x + 8, bt + 8, r.width - 16, r.bottom() - bt - 10, 4, c2, c2s, 1.2);
+        for (double sx = r.x + 8 + (r.width - 16) / 3; sx < r.right() - 12; sx += (r.width - 16) / 3)
+          a.line(sx, bt + 12, sx, r.bottom() - 6, c2s, 1.5);
+        a.rect(r.x + 14, r.bottom() - 8, 6, 8, kDarkWood);
+        a.rect(r.right() - 20, r.bottom() - 8, 6, 8, kDarkWood);
       }
       break;
     }
