@@ -692,7 +692,8 @@ Pose drinking(View v, int k) {
   bool side = v == View::Left || v == View::Right;
   // From the rest at the hip up to the mouth.
   Point rest = side ? Point{6, -33} : Point{15, -36};
-  Point mouth = side ? Point{10, -63} : Point{4 + (v == View::FrontRight ? 2 : v == View::FrontLeft ? -2 : 0), -62};
+  double toward = v == View::FrontRight ? 2.0 : v == View::FrontLeft ? -2.0 : 0.0;
+  Point mouth = side ? Point{10, -63} : Point{4 + toward, -62};
   p.handR = {rest.x + (mouth.x - rest.x) * e, rest.y + (mouth.y - rest.y) * e};
   p.lean = -0.04 * e * (v == View::FrontLeft ? -1 : 1);
   return p;
