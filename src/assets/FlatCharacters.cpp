@@ -18,12 +18,38 @@ Color shade(Color c, double f) {
   return {ch(c.r), ch(c.g), ch(c.b), c.a};
 }
 
-enum class Hair { Short, Spiky, Long, Ponytail, Bob, AfroPuffs, Bald, Curly, Bun, Slick, Shaggy, Big };
+enum class Hair {
+  Short,
+  Spiky,
+  Long,
+  Ponytail,
+  Bob,
+  AfroPuffs,
+  Bald,
+  Curly,
+  Bun,
+  Slick,
+  Shaggy,
+  Big
+};
 enum class Top { Tee, Hoodie, Tank, Dress, Shirt, Coat, Swimsuit, Chef, Burger };
 enum Extra : unsigned {
-  kNone = 0, kGlasses = 1, kShades = 2, kBeard = 4, kMoustache = 8, kCap = 16, kBeanie = 32,
-  kHeadband = 64, kChefHat = 128, kTie = 256, kStripe = 512, kFlower = 1024, kCapBack = 2048,
-  kHeadset = 4096, kGoatee = 8192, kNecklace = 16384
+  kNone = 0,
+  kGlasses = 1,
+  kShades = 2,
+  kBeard = 4,
+  kMoustache = 8,
+  kCap = 16,
+  kBeanie = 32,
+  kHeadband = 64,
+  kChefHat = 128,
+  kTie = 256,
+  kStripe = 512,
+  kFlower = 1024,
+  kCapBack = 2048,
+  kHeadset = 4096,
+  kGoatee = 8192,
+  kNecklace = 16384
 };
 
 struct Look {
@@ -43,22 +69,22 @@ enum class Face { Normal, Smile, Shout, Dizzy, Sip };
 
 struct Pose {
   View view = View::Front;
-  double bob = 0;             // body up (-) / down (+)
+  double bob = 0;               // body up (-) / down (+)
   double footL = 0, footR = 0;  // front/back views: foot lift; side views: leg swing
   // Arms: angle from hanging down, in radians; positive swings forward (side
   // views) or outward (front/back views). Elbow adds a bend.
   double armL = 0.15, armR = 0.15, elbowL = 0.1, elbowR = 0.1;
-  double lean = 0;    // torso tilt, radians, + to the figure's right on screen
-  double rot = 0;     // whole figure rotation about the hips
+  double lean = 0;        // torso tilt, radians, + to the figure's right on screen
+  double rot = 0;         // whole figure rotation about the hips
   double dx = 0, dy = 0;  // whole figure offset
-  double spread = 0;  // legs apart
-  bool cup = false;   // a red party cup in the right hand
+  double spread = 0;      // legs apart
+  bool cup = false;       // a red party cup in the right hand
   // When set, the right hand goes to this point (figure space) and the elbow
   // bends outward to meet it.
   bool reachR = false;
   Point handR{};
   Face face = Face::Normal;
-  double fist = 0;    // front punch: fist size towards the viewer, 0..1
+  double fist = 0;  // front punch: fist size towards the viewer, 0..1
 };
 
 // Builds one figure's paths through a transform: Path has none of its own,
@@ -84,8 +110,10 @@ class Pen {
     bool first = true;
     for (Point q : pts) {
       Point t = p(q.x, q.y);
-      if (first) path.moveTo(t.x, t.y);
-      else path.lineTo(t.x, t.y);
+      if (first)
+        path.moveTo(t.x, t.y);
+      else
+        path.lineTo(t.x, t.y);
       first = false;
     }
     g_.stroke(std::move(path), {c, w * scale()});
@@ -137,8 +165,10 @@ class Pen {
     bool first = true;
     for (Point q : pts) {
       Point t = p(q.x, q.y);
-      if (first) path.moveTo(t.x, t.y);
-      else path.lineTo(t.x, t.y);
+      if (first)
+        path.moveTo(t.x, t.y);
+      else
+        path.lineTo(t.x, t.y);
       first = false;
     }
     return path.close();
@@ -189,8 +219,10 @@ class Figure {
 
   void draw(Pen& pen) {
     const bool side = P.view == View::Left || P.view == View::Right;
-    if (side) drawSide(pen);
-    else drawFrontBack(pen);
+    if (side)
+      drawSide(pen);
+    else
+      drawFrontBack(pen);
   }
 
  private:
@@ -202,11 +234,16 @@ class Figure {
   }
   double turn() const {  // -1 .. 1: how far the face is turned to screen right
     switch (P.view) {
-      case View::FrontLeft: return -0.45;
-      case View::FrontRight: return 0.45;
-      case View::BackLeft: return 0.45;
-      case View::BackRight: return -0.45;
-      default: return 0;
+      case View::FrontLeft:
+        return -0.45;
+      case View::FrontRight:
+        return 0.45;
+      case View::BackLeft:
+        return 0.45;
+      case View::BackRight:
+        return -0.45;
+      default:
+        return 0;
     }
   }
   Color sleeve() const {
@@ -246,7 +283,8 @@ class Figure {
       case Top::Burger: {
         // The costume: a burger from knees to chin.
         double y0 = top - 10, y1 = kHip + 14 + P.bob;
-        pen.curve({{-17 * b, y0 + 12}, {-17 * b, y0 - 4}, {17 * b, y0 - 4}, {17 * b, y0 + 12}}, L.top);
+        pen.curve({{-17 * b, y0 + 12}, {-17 * b, y0 - 4}, {17 * b, y0 - 4}, {17 * b, y0 + 12}},
+                  L.top);
         pen.ellipse(0, y0 + 13, 18 * b, 4, Color::hex(0x5bb33a));
         pen.roundFill(-17 * b, y0 + 15, 34 * b, 10, 4, L.accent);
         pen.roundFill(-16.5 * b, y0 + 24, 33 * b, 4, 2, Color::hex(0xf2c12e));
@@ -258,15 +296,20 @@ class Figure {
         return;
       }
       case Top::Dress: {
-        pen.polyOutlined({{-hw + 2, top}, {hw - 2, top}, {ww, bottom - 8}, {hw + 5, kHip + 16 + P.bob},
-                          {-hw - 5, kHip + 16 + P.bob}, {-ww, bottom - 8}},
+        pen.polyOutlined({{-hw + 2, top},
+                          {hw - 2, top},
+                          {ww, bottom - 8},
+                          {hw + 5, kHip + 16 + P.bob},
+                          {-hw - 5, kHip + 16 + P.bob},
+                          {-ww, bottom - 8}},
                          L.top, outline, 1.2);
         pen.line({{-ww + 1, kHip - 2 + P.bob}, {ww - 1, kHip - 2 + P.bob}}, L.accent, 2.2);
         break;
       }
       case Top::Coat: {
-        pen.polyOutlined({{-hw, top}, {hw, top}, {hw + 3, kHip + 14 + P.bob}, {-hw - 3, kHip + 14 + P.bob}},
-                         L.top, outline, 1.2);
+        pen.polyOutlined(
+            {{-hw, top}, {hw, top}, {hw + 3, kHip + 14 + P.bob}, {-hw - 3, kHip + 14 + P.bob}},
+            L.top, outline, 1.2);
         if (!back()) pen.line({{0, top + 2}, {0, kHip + 13 + P.bob}}, L.accent, 1.6);
         break;
       }
@@ -289,7 +332,8 @@ class Figure {
     }
     // Details over the shirt.
     if (L.topStyle == Top::Hoodie) {
-      if (back()) pen.roundFill(-8 * b, top - 1, 16 * b, 10, 5, shade(L.top, 0.85));
+      if (back())
+        pen.roundFill(-8 * b, top - 1, 16 * b, 10, 5, shade(L.top, 0.85));
       else {
         pen.roundFill(-6 * b, bottom - 12, 12 * b, 7, 3, shade(L.top, 0.85));
         pen.line({{-3, top + 1}, {-3, top + 8}}, kWhite, 1.2);
@@ -305,12 +349,15 @@ class Figure {
         for (double xx : {-4.0, 4.0}) pen.ellipse(xx, yy, 1.4, 1.4, shade(L.top, 0.7));
     if (L.extras & kStripe) pen.roundFill(-hw, top + 11, 2 * hw, 5, 1, L.accent);
     if ((L.extras & kTie) && !back())
-      pen.poly({{-2, top + 1}, {2, top + 1}, {3, top + 18}, {0, top + 22}, {-3, top + 18}}, L.accent);
+      pen.poly({{-2, top + 1}, {2, top + 1}, {3, top + 18}, {0, top + 22}, {-3, top + 18}},
+               L.accent);
     if ((L.extras & kNecklace) && !back())
       pen.line({{-5, top + 1}, {0, top + 6}, {5, top + 1}}, Color::hex(0xf5c542), 1.4);
     // Trousers' waistband under the shirt for skirts of the shorts kind.
     if (L.female && L.shorts && L.topStyle != Top::Dress)
-      pen.polyOutlined({{-ww, kHip - 2 + P.bob}, {ww, kHip - 2 + P.bob}, {ww + 4, kHip + 12 + P.bob},
+      pen.polyOutlined({{-ww, kHip - 2 + P.bob},
+                        {ww, kHip - 2 + P.bob},
+                        {ww + 4, kHip + 12 + P.bob},
                         {-ww - 4, kHip + 12 + P.bob}},
                        L.bottom, shade(L.bottom, 0.7), 1);
   }
@@ -325,10 +372,11 @@ class Figure {
     if (s > 0 && P.reachR) reach(sh, {P.handR.x, P.handR.y + P.bob}, 1, el, hand);
     Color c = behind ? shade(sleeve(), 0.85) : sleeve();
     pen.line({sh, el}, c, 7 * std::min(b, 1.3));
-    pen.line({el, hand}, L.topStyle == Top::Tee || L.topStyle == Top::Tank ||
-                             L.topStyle == Top::Swimsuit || L.topStyle == Top::Dress
-                             ? L.skin
-                             : c,
+    pen.line({el, hand},
+             L.topStyle == Top::Tee || L.topStyle == Top::Tank || L.topStyle == Top::Swimsuit ||
+                     L.topStyle == Top::Dress
+                 ? L.skin
+                 : c,
              6.2 * std::min(b, 1.3));
     pen.ellipse(hand.x, hand.y, 3.8, 3.8, L.skin);
     hand_[s > 0] = hand;
@@ -382,7 +430,9 @@ class Figure {
     if (!back()) face(pen, hy, tx, profile, facing);
     // Hair on top.
     auto cap = [&](double down) {
-      pen.curve({{-r - 0.5, hy + down}, {-r - 1, hy - r - 3}, {r + 1, hy - r - 3}, {r + 0.5, hy + down}}, hc);
+      pen.curve(
+          {{-r - 0.5, hy + down}, {-r - 1, hy - r - 3}, {r + 1, hy - r - 3}, {r + 0.5, hy + down}},
+          hc);
     };
     switch (L.hairStyle) {
       case Hair::Bald:
@@ -391,17 +441,20 @@ class Figure {
       case Hair::Spiky:
         cap(-3);
         for (int i = -2; i <= 2; ++i)
-          pen.poly({{i * 5.0 - 4, hy - r + 3}, {i * 5.0 + tx * 0.5, hy - r - 7 + std::abs(i)},
+          pen.poly({{i * 5.0 - 4, hy - r + 3},
+                    {i * 5.0 + tx * 0.5, hy - r - 7 + std::abs(i)},
                     {i * 5.0 + 4, hy - r + 3}},
                    hc);
         break;
       case Hair::Curly:
       case Hair::Big:
-        for (int i = -2; i <= 2; ++i) pen.ellipse(i * 5.0, hy - r + 2 + std::abs(i) * 2, 5.5, 5, hc);
+        for (int i = -2; i <= 2; ++i)
+          pen.ellipse(i * 5.0, hy - r + 2 + std::abs(i) * 2, 5.5, 5, hc);
         break;
       case Hair::Slick:
         cap(-2);
-        pen.curve({{-r, hy - 4}, {-r, hy - r - 6}, {r + 4, hy - r - 6}, {r + 3, hy - 6}}, shade(hc, 1.1));
+        pen.curve({{-r, hy - 4}, {-r, hy - r - 6}, {r + 4, hy - r - 6}, {r + 3, hy - 6}},
+                  shade(hc, 1.1));
         break;
       case Hair::Bun:
         cap(-2);
@@ -413,16 +466,18 @@ class Figure {
     }
     if (back() && L.hairStyle != Hair::Bald && L.hairStyle != Hair::Spiky)
       pen.roundFill(-r, hy - 3, 2 * r, r + 1, 5, hc);
-    if (!back() && !profile && (L.hairStyle == Hair::Long || L.hairStyle == Hair::Bob ||
-                                L.hairStyle == Hair::Shaggy)) {
+    if (!back() && !profile &&
+        (L.hairStyle == Hair::Long || L.hairStyle == Hair::Bob || L.hairStyle == Hair::Shaggy)) {
       pen.roundFill(-r - 1.5, hy - 6, 5, 16, 2.5, hc);
       pen.roundFill(r - 3.5, hy - 6, 5, 16, 2.5, hc);
     }
-    if (profile && (L.hairStyle == Hair::Long || L.hairStyle == Hair::Bob || L.hairStyle == Hair::Shaggy))
+    if (profile &&
+        (L.hairStyle == Hair::Long || L.hairStyle == Hair::Bob || L.hairStyle == Hair::Shaggy))
       pen.roundFill(-facing * r - 4, hy - 6, 9, L.hairStyle == Hair::Long ? 22 : 14, 4, hc);
     // Headwear.
     if (L.extras & (kCap | kCapBack)) {
-      pen.curve({{-r - 0.5, hy - 3}, {-r, hy - r - 4}, {r, hy - r - 4}, {r + 0.5, hy - 3}}, L.accent);
+      pen.curve({{-r - 0.5, hy - 3}, {-r, hy - r - 4}, {r, hy - r - 4}, {r + 0.5, hy - 3}},
+                L.accent);
       bool forward = (L.extras & kCap) != 0;
       if (profile) {
         double d = forward ? facing : -facing;
@@ -432,7 +487,8 @@ class Figure {
       }
     }
     if (L.extras & kBeanie) {
-      pen.curve({{-r - 1, hy - 2}, {-r - 1, hy - r - 7}, {r + 1, hy - r - 7}, {r + 1, hy - 2}}, L.accent);
+      pen.curve({{-r - 1, hy - 2}, {-r - 1, hy - r - 7}, {r + 1, hy - r - 7}, {r + 1, hy - 2}},
+                L.accent);
       pen.roundFill(-r - 1, hy - 5, 2 * r + 2, 5, 2, shade(L.accent, 0.8));
     }
     if (L.extras & kChefHat) {
@@ -507,7 +563,9 @@ class Figure {
   }
 
   void drawCup(Pen& pen, Point hand) {
-    pen.poly({{hand.x - 4, hand.y - 8}, {hand.x + 4, hand.y - 8}, {hand.x + 3, hand.y + 3},
+    pen.poly({{hand.x - 4, hand.y - 8},
+              {hand.x + 4, hand.y - 8},
+              {hand.x + 3, hand.y + 3},
               {hand.x - 3, hand.y + 3}},
              kCupRed);
     pen.line({{hand.x - 4, hand.y - 7.5}, {hand.x + 4, hand.y - 7.5}}, kWhite, 1.5);
@@ -562,11 +620,13 @@ class Figure {
     if (L.topStyle == Top::Burger) {
       torso(pen);
     } else if (L.topStyle == Top::Dress) {
-      pen.poly({{-8 * b, top}, {8 * b, top}, {10 * b, kHip + 15 + P.bob}, {-11 * b, kHip + 15 + P.bob}},
-               L.top);
+      pen.poly(
+          {{-8 * b, top}, {8 * b, top}, {10 * b, kHip + 15 + P.bob}, {-11 * b, kHip + 15 + P.bob}},
+          L.top);
     } else if (L.topStyle == Top::Coat) {
-      pen.poly({{-8 * b, top}, {8 * b, top}, {10 * b, kHip + 14 + P.bob}, {-10 * b, kHip + 14 + P.bob}},
-               L.top);
+      pen.poly(
+          {{-8 * b, top}, {8 * b, top}, {10 * b, kHip + 14 + P.bob}, {-10 * b, kHip + 14 + P.bob}},
+          L.top);
     } else if (L.topStyle == Top::Swimsuit) {
       pen.roundFill(-8 * b, top, 16 * b, bottom - top, 6, L.skin);
       pen.roundFill(-8.5 * b, bottom - 9, 17 * b, 10, 3, L.top);
@@ -576,7 +636,9 @@ class Figure {
       if (L.extras & kStripe) pen.roundFill(-8 * b, top + 11, 16 * b, 5, 1, L.accent);
       if (L.topStyle == Top::Hoodie) pen.roundFill(-10 * b, top - 1, 9, 10, 4, shade(L.top, 0.85));
       if (L.female && L.shorts)
-        pen.poly({{-8 * b, kHip - 2 + P.bob}, {8 * b, kHip - 2 + P.bob}, {11 * b, kHip + 12 + P.bob},
+        pen.poly({{-8 * b, kHip - 2 + P.bob},
+                  {8 * b, kHip - 2 + P.bob},
+                  {11 * b, kHip + 12 + P.bob},
                   {-11 * b, kHip + 12 + P.bob}},
                  L.bottom);
     }
@@ -595,7 +657,8 @@ class Figure {
 void drawFigure(ShapeGeometry& g, const Look& look, Pose pose, double ground, double x = 0) {
   bool mirror = pose.view == View::Left;
   if (pose.view == View::Left) pose.view = View::Right;
-  Matrix m = Matrix::translate(x + pose.dx, ground + pose.dy) * Matrix::scale(look.height, look.height);
+  Matrix m =
+      Matrix::translate(x + pose.dx, ground + pose.dy) * Matrix::scale(look.height, look.height);
   if (pose.rot != 0) {
     m = m * Matrix::translate(0, -30) * Matrix::rotateDegrees(pose.rot * 180 / kPi) *
         Matrix::translate(0, 30);
@@ -608,7 +671,9 @@ void drawFigure(ShapeGeometry& g, const Look& look, Pose pose, double ground, do
 
 // --- Poses ---------------------------------------------------------------------------
 
-Pose standing(View v) { return Pose{.view = v}; }
+Pose standing(View v) {
+  return Pose{.view = v};
+}
 
 Pose walking(View v, int k) {
   double t = 2 * kPi * k / 8;
@@ -624,8 +689,9 @@ Pose walking(View v, int k) {
     p.footR = std::max(0.0, -std::sin(t)) * 5;
     p.armL = 0.12 + 0.18 * std::sin(t);
     p.armR = 0.12 - 0.18 * std::sin(t);
-    p.dx = (v == View::FrontLeft || v == View::BackLeft) ? -0.6 * std::sin(t)
-           : (v == View::FrontRight || v == View::BackRight) ? 0.6 * std::sin(t) : 0;
+    p.dx = (v == View::FrontLeft || v == View::BackLeft)     ? -0.6 * std::sin(t)
+           : (v == View::FrontRight || v == View::BackRight) ? 0.6 * std::sin(t)
+                                                             : 0;
   }
   return p;
 }
@@ -728,12 +794,15 @@ Pose posing(View v) {
 
 // --- The looks ---------------------------------------------------------------------------
 
-Color H(uint32_t rgb) { return Color::hex(rgb); }
+Color H(uint32_t rgb) {
+  return Color::hex(rgb);
+}
 
 const Look kRuro{H(0xe8b48a), H(0x3b2a20), H(0x3fa34d), H(0xf4f1e8), H(0x35507a), H(0xf2f2f2),
-                 Hair::Spiky, Top::Tee, false, 1.0, 1.0, kStripe};
-const Look kZevavavi{H(0xc98e68), H(0x1c1420), H(0x8e4fc7), H(0xff5a7e), H(0x2b2b3a), H(0x8a2b4b),
-                     Hair::Long, Top::Tank, true, 0.9, 0.97, kHeadband, true};
+                 Hair::Spiky, Top::Tee,    false,       1.0,         1.0,         kStripe};
+const Look kZevavavi{H(0xc98e68), H(0x1c1420), H(0x8e4fc7), H(0xff5a7e), H(0x2b2b3a),
+                     H(0x8a2b4b), Hair::Long,  Top::Tank,   true,        0.9,
+                     0.97,        kHeadband,   true};
 
 struct GuestLook {
   const char* symbol;
@@ -743,68 +812,89 @@ struct GuestLook {
 const std::vector<GuestLook>& guestLooks() {
   static const std::vector<GuestLook> all = {
       // Party dude: backwards cap, orange tee, cargo shorts.
-      {"NPCGeneric01MC", {H(0xf0c39b), H(0x6b4a2b), H(0xf08a24), H(0x2d6fb7), H(0x9b8a5c), H(0x5a4634),
-                          Hair::Short, Top::Tee, false, 1.05, 1.0, kCapBack, true}},
+      {"NPCGeneric01MC",
+       {H(0xf0c39b), H(0x6b4a2b), H(0xf08a24), H(0x2d6fb7), H(0x9b8a5c), H(0x5a4634), Hair::Short,
+        Top::Tee, false, 1.05, 1.0, kCapBack, true}},
       // Plaid-ish shirt, blond, dark jeans.
-      {"NPCGeneric02MC", {H(0xd9a47c), H(0xe3c25e), H(0x3d7fc1), H(0x1f4f80), H(0x2c2f3f), H(0x222222),
-                          Hair::Short, Top::Shirt, false, 1.0, 1.02, kNone}},
+      {"NPCGeneric02MC",
+       {H(0xd9a47c), H(0xe3c25e), H(0x3d7fc1), H(0x1f4f80), H(0x2c2f3f), H(0x222222), Hair::Short,
+        Top::Shirt, false, 1.0, 1.02, kNone}},
       // Party girl: pink dress, blonde ponytail.
-      {"NPCGeneric03MC", {H(0xf3cba5), H(0xf0cf6a), H(0xf062a0), H(0xffffff), H(0xf062a0), H(0xd12f6f),
-                          Hair::Ponytail, Top::Dress, true, 0.88, 0.95, kNone}},
+      {"NPCGeneric03MC",
+       {H(0xf3cba5), H(0xf0cf6a), H(0xf062a0), H(0xffffff), H(0xf062a0), H(0xd12f6f),
+        Hair::Ponytail, Top::Dress, true, 0.88, 0.95, kNone}},
       // Party girl: teal tank, denim skirt, brown bob.
-      {"NPCGeneric04MC", {H(0x8d5a3b), H(0x3a2418), H(0x1fb5a8), H(0xffd23f), H(0x4a6fa5), H(0xf4f4f4),
-                          Hair::Bob, Top::Tank, true, 0.88, 0.95, kNecklace, true}},
+      {"NPCGeneric04MC",
+       {H(0x8d5a3b), H(0x3a2418), H(0x1fb5a8), H(0xffd23f), H(0x4a6fa5), H(0xf4f4f4), Hair::Bob,
+        Top::Tank, true, 0.88, 0.95, kNecklace, true}},
       // Zack, the streamer: grey hoodie, glasses, headset.
-      {"NPCPuzzle01MC", {H(0xf1c9a8), H(0x5a3d2b), H(0x8a8f99), H(0xe94f37), H(0x3b3b4f), H(0x111111),
-                         Hair::Shaggy, Top::Hoodie, false, 0.95, 1.0, kGlasses | kHeadset}},
+      {"NPCPuzzle01MC",
+       {H(0xf1c9a8), H(0x5a3d2b), H(0x8a8f99), H(0xe94f37), H(0x3b3b4f), H(0x111111), Hair::Shaggy,
+        Top::Hoodie, false, 0.95, 1.0, kGlasses | kHeadset}},
       // Phil, squinting without his lens: big blond curls, yellow shirt.
-      {"NPCPuzzle02MC", {H(0xf5d0b5), H(0xe8b93c), H(0xf7d046), H(0x7a5c12), H(0x6a4f3a), H(0x3a2a1a),
-                         Hair::Curly, Top::Shirt, false, 1.05, 1.0, kNone}},
+      {"NPCPuzzle02MC",
+       {H(0xf5d0b5), H(0xe8b93c), H(0xf7d046), H(0x7a5c12), H(0x6a4f3a), H(0x3a2a1a), Hair::Curly,
+        Top::Shirt, false, 1.05, 1.0, kNone}},
       // Janice, the dancer: neon top, purple leggings, afro puffs.
-      {"NPCPuzzle03MC", {H(0x7a4a2e), H(0x1b1010), H(0x9ef01a), H(0xff3cac), H(0x7b2fbf), H(0xff3cac),
-                         Hair::AfroPuffs, Top::Tank, true, 0.86, 0.95, kNecklace}},
+      {"NPCPuzzle03MC",
+       {H(0x7a4a2e), H(0x1b1010), H(0x9ef01a), H(0xff3cac), H(0x7b2fbf), H(0xff3cac),
+        Hair::AfroPuffs, Top::Tank, true, 0.86, 0.95, kNecklace}},
       // Edweird: pale, long black hair, a purple-trimmed black coat.
-      {"NPCPuzzle04MC", {H(0xf2e6e0), H(0x120c18), H(0x1d1a26), H(0x8a3cc7), H(0x1d1a26), H(0x3a1f4a),
-                         Hair::Long, Top::Coat, false, 0.92, 1.05, kNone}},
+      {"NPCPuzzle04MC",
+       {H(0xf2e6e0), H(0x120c18), H(0x1d1a26), H(0x8a3cc7), H(0x1d1a26), H(0x3a1f4a), Hair::Long,
+        Top::Coat, false, 0.92, 1.05, kNone}},
       // Stacey, selfies: pink crop top, white skirt, shades.
-      {"NPCPuzzle05MC", {H(0xf6d2b8), H(0xf7e07b), H(0xff8fb1), H(0xffffff), H(0xfafafa), H(0xff8fb1),
-                         Hair::Long, Top::Tank, true, 0.85, 0.95, kShades, true}},
+      {"NPCPuzzle05MC",
+       {H(0xf6d2b8), H(0xf7e07b), H(0xff8fb1), H(0xffffff), H(0xfafafa), H(0xff8fb1), Hair::Long,
+        Top::Tank, true, 0.85, 0.95, kShades, true}},
       // Shaggy: tall and thin, goatee, green tee, brown trousers.
-      {"NPCPuzzle06MC", {H(0xe9c09a), H(0x8a5a2b), H(0x6a9a3a), H(0xc9b26b), H(0x6b4a2f), H(0x3a2a1a),
-                         Hair::Shaggy, Top::Tee, false, 0.85, 1.12, kGoatee}},
+      {"NPCPuzzle06MC",
+       {H(0xe9c09a), H(0x8a5a2b), H(0x6a9a3a), H(0xc9b26b), H(0x6b4a2f), H(0x3a2a1a), Hair::Shaggy,
+        Top::Tee, false, 0.85, 1.12, kGoatee}},
       // Patrice, heartbroken: blue sweater, messy red bun.
-      {"NPCPuzzle07MC", {H(0xf7d7c4), H(0xc2452d), H(0x3a6ea5), H(0xbcd4f0), H(0x3b3047), H(0x6b4a5a),
-                         Hair::Bun, Top::Hoodie, true, 0.9, 0.95, kNone}},
+      {"NPCPuzzle07MC",
+       {H(0xf7d7c4), H(0xc2452d), H(0x3a6ea5), H(0xbcd4f0), H(0x3b3047), H(0x6b4a5a), Hair::Bun,
+        Top::Hoodie, true, 0.9, 0.95, kNone}},
       // Jake, the gamer: red cap, black tee, headset.
-      {"NPCPuzzle08MC", {H(0xc68f62), H(0x2a1a12), H(0x1c1c24), H(0xd7263d), H(0x4a5568), H(0xd7263d),
-                         Hair::Short, Top::Tee, false, 1.0, 1.0, kCap | kHeadset | kStripe}},
+      {"NPCPuzzle08MC",
+       {H(0xc68f62), H(0x2a1a12), H(0x1c1c24), H(0xd7263d), H(0x4a5568), H(0xd7263d), Hair::Short,
+        Top::Tee, false, 1.0, 1.0, kCap | kHeadset | kStripe}},
       // Lance, who loves his photo: slick hair, white jacket, shades.
-      {"NPCPuzzle09MC", {H(0xe0b088), H(0x2e1e14), H(0xf4f4f0), H(0x2ec4b6), H(0x2b3a55), H(0x8a5a2b),
-                         Hair::Slick, Top::Coat, false, 1.0, 1.04, kShades}},
+      {"NPCPuzzle09MC",
+       {H(0xe0b088), H(0x2e1e14), H(0xf4f4f0), H(0x2ec4b6), H(0x2b3a55), H(0x8a5a2b), Hair::Slick,
+        Top::Coat, false, 1.0, 1.04, kShades}},
       // Nate, money man: bald, beard, blue shirt and tie.
-      {"NPCPuzzle10MC", {H(0x8c5a3c), H(0x20140e), H(0x5b8fd9), H(0xf2b705), H(0x2f2f3a), H(0x111111),
-                         Hair::Bald, Top::Shirt, false, 1.15, 1.0, kBeard | kTie}},
+      {"NPCPuzzle10MC",
+       {H(0x8c5a3c), H(0x20140e), H(0x5b8fd9), H(0xf2b705), H(0x2f2f3a), H(0x111111), Hair::Bald,
+        Top::Shirt, false, 1.15, 1.0, kBeard | kTie}},
       // Walter: grey, moustache, brown cardigan.
-      {"NPCPuzzle11MC", {H(0xf0cdb0), H(0xb9b9c0), H(0x8a5a3b), H(0xe8d9b5), H(0x5a5f6b), H(0x3a2a1a),
-                         Hair::Short, Top::Coat, false, 1.1, 0.97, kMoustache | kGlasses}},
+      {"NPCPuzzle11MC",
+       {H(0xf0cdb0), H(0xb9b9c0), H(0x8a5a3b), H(0xe8d9b5), H(0x5a5f6b), H(0x3a2a1a), Hair::Short,
+        Top::Coat, false, 1.1, 0.97, kMoustache | kGlasses}},
       // Theodore, the camera man: big, beard, beanie, red flannel.
-      {"NPCPuzzle12MC", {H(0xe6b894), H(0x6e3b1e), H(0xc0392b), H(0x2c3e50), H(0x3d4a5c), H(0x4a3526),
-                         Hair::Short, Top::Shirt, false, 1.3, 1.06, kBeard | kBeanie}},
+      {"NPCPuzzle12MC",
+       {H(0xe6b894), H(0x6e3b1e), H(0xc0392b), H(0x2c3e50), H(0x3d4a5c), H(0x4a3526), Hair::Short,
+        Top::Shirt, false, 1.3, 1.06, kBeard | kBeanie}},
       // Gilbert, the cook: chef's whites and hat.
-      {"NPCPuzzle13MC", {H(0xf2c6a0), H(0x3b2a20), H(0xf7f7f2), H(0xd7263d), H(0x2f2f35), H(0x111111),
-                         Hair::Short, Top::Chef, false, 1.12, 1.0, kChefHat | kMoustache}},
+      {"NPCPuzzle13MC",
+       {H(0xf2c6a0), H(0x3b2a20), H(0xf7f7f2), H(0xd7263d), H(0x2f2f35), H(0x111111), Hair::Short,
+        Top::Chef, false, 1.12, 1.0, kChefHat | kMoustache}},
       // Cindy, high maintenance: red dress, big black hair, gold.
-      {"NPCPuzzle14MC", {H(0xe8b996), H(0x111018), H(0xc8102e), H(0xf5c542), H(0xc8102e), H(0xf5c542),
-                         Hair::Big, Top::Dress, true, 0.88, 0.98, kNecklace}},
+      {"NPCPuzzle14MC",
+       {H(0xe8b996), H(0x111018), H(0xc8102e), H(0xf5c542), H(0xc8102e), H(0xf5c542), Hair::Big,
+        Top::Dress, true, 0.88, 0.98, kNecklace}},
       // Burgerman: a burger from knees to chin.
-      {"NPCPuzzle15MC", {H(0xf0c39b), H(0x4a2f1f), H(0xe0a050), H(0x7b3f1e), H(0xd9482b), H(0xd9482b),
-                         Hair::Short, Top::Burger, false, 1.2, 1.0, kNone}},
+      {"NPCPuzzle15MC",
+       {H(0xf0c39b), H(0x4a2f1f), H(0xe0a050), H(0x7b3f1e), H(0xd9482b), H(0xd9482b), Hair::Short,
+        Top::Burger, false, 1.2, 1.0, kNone}},
       // Hugo the Giant: huge, bald, beard, swim trunks.
-      {"NPCPuzzle16MC", {H(0xd49a6a), H(0x2b1a10), H(0x2e86de), H(0xffffff), H(0x2e86de), H(0x2e86de),
-                         Hair::Bald, Top::Swimsuit, false, 1.55, 1.28, kBeard}},
+      {"NPCPuzzle16MC",
+       {H(0xd49a6a), H(0x2b1a10), H(0x2e86de), H(0xffffff), H(0x2e86de), H(0x2e86de), Hair::Bald,
+        Top::Swimsuit, false, 1.55, 1.28, kBeard}},
       // Phoebe, Sha Sha and Lexy share one look: swimsuit, flower in the hair.
-      {"NPCPuzzle17MC", {H(0xb97a56), H(0x241018), H(0x00b4d8), H(0xffffff), H(0x00b4d8), H(0xffb703),
-                         Hair::Long, Top::Swimsuit, true, 0.86, 0.95, kFlower}},
+      {"NPCPuzzle17MC",
+       {H(0xb97a56), H(0x241018), H(0x00b4d8), H(0xffffff), H(0x00b4d8), H(0xffb703), Hair::Long,
+        Top::Swimsuit, true, 0.86, 0.95, kFlower}},
   };
   return all;
 }
@@ -868,18 +958,31 @@ void tossFrame(ShapeGeometry& g, const Look& guest, int k) {
 void guestFrame(ShapeGeometry& g, const Look& look, int f) {
   auto fig = [&](Pose p) { drawFigure(g, look, p, kGuestGround); };
   switch (f) {
-    case 1: case 4: return fig(standing(View::Front));
-    case 2: return fig(standing(View::Left));
-    case 3: return fig(standing(View::FrontLeft));
-    case 5: return fig(standing(View::Back));
-    case 6: return fig(standing(View::Right));
-    case 7: return fig(standing(View::FrontRight));
-    case 8: return fig(posing(View::Front));
-    case 9: return fig(posing(View::FrontLeft));
-    case 10: return fig(posing(View::Left));
-    case 11: return fig(posing(View::Right));
-    case 12: return fig(posing(View::FrontRight));
-    default: break;
+    case 1:
+    case 4:
+      return fig(standing(View::Front));
+    case 2:
+      return fig(standing(View::Left));
+    case 3:
+      return fig(standing(View::FrontLeft));
+    case 5:
+      return fig(standing(View::Back));
+    case 6:
+      return fig(standing(View::Right));
+    case 7:
+      return fig(standing(View::FrontRight));
+    case 8:
+      return fig(posing(View::Front));
+    case 9:
+      return fig(posing(View::FrontLeft));
+    case 10:
+      return fig(posing(View::Left));
+    case 11:
+      return fig(posing(View::Right));
+    case 12:
+      return fig(posing(View::FrontRight));
+    default:
+      break;
   }
   if (f <= 20) return fig(drinking(View::Front, f - 13));
   if (f <= 28) return fig(drinking(View::FrontLeft, f - 21));

@@ -20,21 +20,66 @@ constexpr Rect box(double x0, double y0, double x1, double y1) {
 
 // What a piece of furniture looks like; the room art draws it by kind.
 enum class Kind {
-  Couch, Armchair, CoffeeTable, TvStand, Bookshelf, Stereo, Plant, Rug, Bench, Cabinet,
-  Bed, BunkBed, Daybed, Nightstand, Desk, Wardrobe, Dresser, Vanity, ToyChest, Altar,
-  HotTub, Toilet, Sink, Counter, Stove, Fridge, DiningTable, Trash, Recycling, Laundry,
-  Arcade, PoolTable, BeanBag, ShoeRack, CoatRack, Lamp, SideTable, Magazines, Pantry, Keg,
+  Couch,
+  Armchair,
+  CoffeeTable,
+  TvStand,
+  Bookshelf,
+  Stereo,
+  Plant,
+  Rug,
+  Bench,
+  Cabinet,
+  Bed,
+  BunkBed,
+  Daybed,
+  Nightstand,
+  Desk,
+  Wardrobe,
+  Dresser,
+  Vanity,
+  ToyChest,
+  Altar,
+  HotTub,
+  Toilet,
+  Sink,
+  Counter,
+  Stove,
+  Fridge,
+  DiningTable,
+  Trash,
+  Recycling,
+  Laundry,
+  Arcade,
+  PoolTable,
+  BeanBag,
+  ShoeRack,
+  CoatRack,
+  Lamp,
+  SideTable,
+  Magazines,
+  Pantry,
+  Keg,
   // Hung on the back wall (see wallArt in the layout).
-  Painting, Window, Mirror, Router, Safe, Thermostat, Closet, Cupboard, MedicineCabinet,
-  PartyLights, Towel
+  Painting,
+  Window,
+  Mirror,
+  Router,
+  Safe,
+  Thermostat,
+  Closet,
+  Cupboard,
+  MedicineCabinet,
+  PartyLights,
+  Towel
 };
 
 struct Furniture {
   Kind kind;
-  Rect foot;         // floor footprint (map x, world Z)
-  double height;     // drawn height above the floor, pixels up the screen
-  bool solid = true; // a collision obstacle
-  int variant = 0;   // colour scheme / facing, per kind
+  Rect foot;          // floor footprint (map x, world Z)
+  double height;      // drawn height above the floor, pixels up the screen
+  bool solid = true;  // a collision obstacle
+  int variant = 0;    // colour scheme / facing, per kind
 };
 
 // A door as the room art draws it.
@@ -59,8 +104,8 @@ struct Room {
 struct Teleport {
   std::string_view name;
   std::string_view room;
-  Rect at;             // where it works (open, for a door teleport)
-  bool door = false;   // starts out of reach until its door event
+  Rect at;            // where it works (open, for a door teleport)
+  bool door = false;  // starts out of reach until its door event
   // The clip's position when it works: a door event sets exactly this, so
   // the shape is drawn around it. Others stand at their top-left corner.
   Point reg = {};

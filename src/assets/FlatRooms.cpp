@@ -13,7 +13,9 @@ namespace {
 
 using namespace flat;
 
-Color H(uint32_t rgb, double a = 1) { return Color::hex(rgb, a); }
+Color H(uint32_t rgb, double a = 1) {
+  return Color::hex(rgb, a);
+}
 Color shade(Color c, double f) {
   auto ch = [f](double v) { return std::clamp(f < 1 ? v * f : v + (1 - v) * (f - 1), 0.0, 1.0); };
   return {ch(c.r), ch(c.g), ch(c.b), c.a};
@@ -60,13 +62,15 @@ class Art {
   void round(double x, double y, double w, double h, double r, Color c) {
     g.fill(Path().roundRect(x, y, w, h, r), c);
   }
-  void roundLine(double x, double y, double w, double h, double r, Color c, Color line, double lw = 1.5) {
+  void roundLine(double x, double y, double w, double h, double r, Color c, Color line,
+                 double lw = 1.5) {
     g.fillStroke(Path().roundRect(x, y, w, h, r), c, {line, lw});
   }
   void ellipse(double cx, double cy, double rx, double ry, Color c) {
     g.fill(Path().ellipse(cx, cy, rx, ry), c);
   }
-  void ellipseLine(double cx, double cy, double rx, double ry, Color c, Color line, double lw = 1.5) {
+  void ellipseLine(double cx, double cy, double rx, double ry, Color c, Color line,
+                   double lw = 1.5) {
     g.fillStroke(Path().ellipse(cx, cy, rx, ry), c, {line, lw});
   }
   void poly(std::initializer_list<Point> pts, Color c) { g.fill(Path().polygon(pts), c); }
@@ -144,7 +148,9 @@ void drawFloor(Art& a, const Room& room, const Palette& p) {
 }
 
 // Side doorways are gaps in a side wall: no wall face stands over them.
-bool sideOpening(const Room& room, const Rect& t) { return isOpening(room, t, true); }
+bool sideOpening(const Room& room, const Rect& t) {
+  return isOpening(room, t, true);
+}
 
 void drawWalls(Art& a, const Room& room, const Palette& p) {
   for (const Rect& t : room.floor) {
@@ -171,13 +177,16 @@ void drawWalls(Art& a, const Room& room, const Palette& p) {
   for (const Rect& t : room.floor) {
     auto covered = [&](double x, double y) {
       for (const Rect& o : room.floor)
-        if (&o != &t && x >= o.x - 0.5 && x <= o.right() + 0.5 && y >= o.y - 0.5 && y <= o.bottom() + 0.5)
+        if (&o != &t && x >= o.x - 0.5 && x <= o.right() + 0.5 && y >= o.y - 0.5 &&
+            y <= o.bottom() + 0.5)
           return true;
       return false;
     };
     if (!covered(t.x - 2, t.y + t.height / 2)) caps.moveTo(t.x, t.y).lineTo(t.x, t.bottom());
-    if (!covered(t.right() + 2, t.y + t.height / 2)) caps.moveTo(t.right(), t.y).lineTo(t.right(), t.bottom());
-    if (!covered(t.x + t.width / 2, t.bottom() + 2)) caps.moveTo(t.x, t.bottom()).lineTo(t.right(), t.bottom());
+    if (!covered(t.right() + 2, t.y + t.height / 2))
+      caps.moveTo(t.right(), t.y).lineTo(t.right(), t.bottom());
+    if (!covered(t.x + t.width / 2, t.bottom() + 2))
+      caps.moveTo(t.x, t.bottom()).lineTo(t.right(), t.bottom());
   }
   a.g.stroke(std::move(caps), {shade(p.wallTop, 1.35), 3});
 }
@@ -255,7 +264,10 @@ class LinkedArt : public DisplayObject {
   using Find = std::function<const DisplayObject*(const DisplayObject& self)>;
   LinkedArt(Find find, std::shared_ptr<const ShapeGeometry> home,
             std::shared_ptr<const ShapeGeometry> away, Point homeAt, bool follow)
-      : find_(std::move(find)), home_(std::move(home)), away_(std::move(away)), homeAt_(homeAt),
+      : find_(std::move(find)),
+        home_(std::move(home)),
+        away_(std::move(away)),
+        homeAt_(homeAt),
         follow_(follow) {}
 
   void accumulateBounds(const Matrix& m, BoundsBuilder& b) const override {
@@ -272,7 +284,8 @@ class LinkedArt : public DisplayObject {
       painter.restore();
       return;
     }
-    bool home = !linked || (std::abs(linked->x - homeAt_.x) < 0.5 && std::abs(linked->y - homeAt_.y) < 0.5);
+    bool home =
+        !linked || (std::abs(linked->x - homeAt_.x) < 0.5 && std::abs(linked->y - homeAt_.y) < 0.5);
     (home ? home_ : away_)->draw(painter, alpha);
   }
 
@@ -287,7 +300,8 @@ class LinkedArt : public DisplayObject {
 
 void rugBorder(Art& a, Rect r, Color c);
 
-const Color kBookColors[] = {H(0xd7263d), H(0x2e86de), H(0xf2b705), H(0x3fa34d), H(0x8e4fc7), H(0xff7f50)};
+const Color kBookColors[] = {H(0xd7263d), H(0x2e86de), H(0xf2b705),
+                             H(0x3fa34d), H(0x8e4fc7), H(0xff7f50)};
 
 void books(Art& a, double x, double y, double w, double h) {
   double bx = x + 2;
@@ -305,7 +319,9 @@ void plant(Art& a, const Furniture& f) {
   Rect r = f.foot;
   double cx = r.x + r.width / 2, base = r.bottom();
   Color pot = f.variant == 1 ? H(0xd9734e) : f.variant == 2 ? H(0xeeeeee) : H(0x7a5c8e);
-  a.poly({{cx - r.width * 0.4, base - 30}, {cx + r.width * 0.4, base - 30}, {cx + r.width * 0.3, base},
+  a.poly({{cx - r.width * 0.4, base - 30},
+          {cx + r.width * 0.4, base - 30},
+          {cx + r.width * 0.3, base},
           {cx - r.width * 0.3, base}},
          pot);
   a.ellipse(cx, base - 30, r.width * 0.4, 5, shade(pot, 0.7));
@@ -313,7 +329,8 @@ void plant(Art& a, const Furniture& f) {
   double top = base - f.height;
   for (int i = 0; i < 7; ++i) {
     double ang = -2.6 + i * 0.35;
-    double lx = cx + std::cos(ang) * r.width * 0.55, ly = base - 34 + std::sin(ang) * (f.height - 30);
+    double lx = cx + std::cos(ang) * r.width * 0.55,
+           ly = base - 34 + std::sin(ang) * (f.height - 30);
     a.ellipse(lx, ly, 9, 5 + (i % 2) * 2, i % 2 ? leaf : leaf2);
   }
   a.ellipse(cx, top + 10, 10, 10, leaf2);
@@ -353,8 +370,9 @@ void drawFurniture(Art& a, const Furniture& f) {
   double frontTop = r.bottom() - h;
   switch (f.kind) {
     case Kind::Rug: {
-      Color c = std::array<Color, 10>{H(0xb5524a), H(0x4a6fa5), H(0x8a5a9e), H(0xd9a441), H(0x5f8a5c),
-                                      H(0xc96a8a), H(0xa8553a), H(0x4e9aa3), H(0x2e2b4f), H(0x6b8e3a)}[f.variant % 10];
+      Color c = std::array<Color, 10>{H(0xb5524a), H(0x4a6fa5), H(0x8a5a9e), H(0xd9a441),
+                                      H(0x5f8a5c), H(0xc96a8a), H(0xa8553a), H(0x4e9aa3),
+                                      H(0x2e2b4f), H(0x6b8e3a)}[f.variant % 10];
       a.round(r.x, r.y, r.width, r.height, 10, c);
       rugBorder(a, r, c);
       break;
@@ -366,7 +384,8 @@ void drawFurniture(Art& a, const Furniture& f) {
         a.box({r.x + 16, r.y + 14, r.width - 16, r.height - 28}, h - 12, shade(c, 1.2), c);
         a.box({r.x + 12, r.y, r.width - 12, 14}, h + 2, shade(c, 1.1), cs);
         a.box({r.x + 12, r.bottom() - 14, r.width - 12, 14}, h + 2, shade(c, 1.1), cs);
-        for (double y = r.y + 14 + (r.height - 28) / 3; y < r.bottom() - 20; y += (r.height - 28) / 3)
+        for (double y = r.y + 14 + (r.height - 28) / 3; y < r.bottom() - 20;
+             y += (r.height - 28) / 3)
           a.line(r.x + 18, y - h + 12, r.right() - 2, y - h + 12, cs, 1.5);
       } else {
         Color c2 = H(0x3d7fa8), c2s = shade(c2, 0.8);
@@ -380,7 +399,8 @@ void drawFurniture(Art& a, const Furniture& f) {
         double bt = r.bottom() - 16 - (h + 12);
         a.roundLine(r.x + 6, bt - 4, r.width - 12, 20, 8, shade(c2, 1.15), c2s, 1.2);
         a.roundLine(r.x + 8, bt + 8, r.width - 16, r.bottom() - bt - 10, 4, c2, c2s, 1.2);
-        for (double sx = r.x + 8 + (r.width - 16) / 3; sx < r.right() - 12; sx += (r.width - 16) / 3)
+        for (double sx = r.x + 8 + (r.width - 16) / 3; sx < r.right() - 12;
+             sx += (r.width - 16) / 3)
           a.line(sx, bt + 12, sx, r.bottom() - 6, c2s, 1.5);
         a.rect(r.x + 14, r.bottom() - 8, 6, 8, kDarkWood);
         a.rect(r.right() - 20, r.bottom() - 8, 6, 8, kDarkWood);
@@ -400,8 +420,8 @@ void drawFurniture(Art& a, const Furniture& f) {
     case Kind::Desk:
     case Kind::SideTable: {
       Color top = f.kind == Kind::CoffeeTable ? H(0xbfe3ea, 0.9)
-                  : f.kind == Kind::Desk ? (f.variant == 1 ? H(0xf4f1e8) : H(0xc69c6d))
-                                         : H(0xa87b51);
+                  : f.kind == Kind::Desk      ? (f.variant == 1 ? H(0xf4f1e8) : H(0xc69c6d))
+                                              : H(0xa87b51);
       for (double lx : {r.x + 4, r.right() - 8}) {
         a.rect(lx, r.y - h + 6, 4, h - 6, kDarkWood);
         a.rect(lx, frontTop + 6, 4, h - 6, kDarkWood);
@@ -500,9 +520,15 @@ void drawFurniture(Art& a, const Furniture& f) {
         double cx = r.x + r.width / 2, base = r.bottom() - 6;
         a.ellipse(cx, base, r.width / 2 - 2, 5, kDarkWood);
         a.line(cx, base, cx, base - h, kDarkWood, 4);
-        a.poly({{cx - 3, base - h + 10}, {cx - 16, base - h + 20}, {cx - 14, base - h + 62}, {cx - 2, base - h + 60}},
+        a.poly({{cx - 3, base - h + 10},
+                {cx - 16, base - h + 20},
+                {cx - 14, base - h + 62},
+                {cx - 2, base - h + 60}},
                H(0x8e4fc7));
-        a.poly({{cx + 3, base - h + 12}, {cx + 15, base - h + 18}, {cx + 13, base - h + 55}, {cx + 2, base - h + 52}},
+        a.poly({{cx + 3, base - h + 12},
+                {cx + 15, base - h + 18},
+                {cx + 13, base - h + 55},
+                {cx + 2, base - h + 52}},
                H(0xf08a24));
         a.ellipse(cx, base - h, 5, 4, kDarkWood);
       }
@@ -512,7 +538,10 @@ void drawFurniture(Art& a, const Furniture& f) {
       double cx = r.x + r.width / 2, base = r.bottom() - 6;
       a.ellipse(cx, base, 11, 4, kInk);
       a.line(cx, base, cx, base - h + 20, kInk, 3);
-      a.poly({{cx - 9, base - h}, {cx + 9, base - h}, {cx + 15, base - h + 22}, {cx - 15, base - h + 22}},
+      a.poly({{cx - 9, base - h},
+              {cx + 9, base - h},
+              {cx + 15, base - h + 22},
+              {cx - 15, base - h + 22}},
              H(0xf7e9a0));
       a.ellipse(cx, base - h + 30, 26, 10, H(0xfff4b0, 0.25));
       break;
@@ -522,22 +551,27 @@ void drawFurniture(Art& a, const Furniture& f) {
     case Kind::Dresser:
     case Kind::Counter:
     case Kind::Pantry: {
-      Color c = f.kind == Kind::Counter ? (f.variant ? H(0x7fb3d5) : H(0x7fb3d5))
+      Color c = f.kind == Kind::Counter  ? (f.variant ? H(0x7fb3d5) : H(0x7fb3d5))
                 : f.kind == Kind::Pantry ? H(0xe8d8b8)
-                : f.variant == 1 ? H(0xf4f1e8) : f.variant == 2 ? H(0x8a6a9e) : f.variant == 3 ? H(0x5b4a3a) : kWood;
+                : f.variant == 1         ? H(0xf4f1e8)
+                : f.variant == 2         ? H(0x8a6a9e)
+                : f.variant == 3         ? H(0x5b4a3a)
+                                         : kWood;
       Color top = f.kind == Kind::Counter ? H(0xe8e4dc) : shade(c, 1.15);
       a.box(r, h, top, c);
       if (f.kind == Kind::Dresser) {
         double dh = (h - 8) / 3;
         for (int i = 0; i < 3; ++i) {
-          a.rectLine(r.x + 4, frontTop + 4 + i * dh, r.width - 8, dh - 3, shade(c, 1.05), shade(c, 0.6), 1);
+          a.rectLine(r.x + 4, frontTop + 4 + i * dh, r.width - 8, dh - 3, shade(c, 1.05),
+                     shade(c, 0.6), 1);
           a.round(r.x + r.width / 2 - 6, frontTop + 4 + i * dh + dh / 2 - 3, 12, 4, 2, H(0xf2c14e));
         }
         if (f.variant == 1) {  // the jewelry box
           a.roundLine(r.x + r.width / 2 - 12, topY + 4, 24, 14, 3, H(0x8e2b4b), H(0x5a1a30), 1);
           a.rect(r.x + r.width / 2 - 12, topY + 8, 24, 2, H(0xf2c14e));
         }
-        if (f.variant == 2) a.ellipseLine(r.x + r.width / 2, topY - 22, 18, 22, H(0xd9eef5), H(0xf2c14e), 3);
+        if (f.variant == 2)
+          a.ellipseLine(r.x + r.width / 2, topY - 22, 18, 22, H(0xd9eef5), H(0xf2c14e), 3);
       } else if (f.kind == Kind::Counter) {
         for (double dx = r.x + 4; dx < r.right() - 30; dx += 40) {
           a.rectLine(dx, frontTop + 10, 36, h - 14, shade(c, 1.05), shade(c, 0.65), 1);
@@ -565,7 +599,9 @@ void drawFurniture(Art& a, const Furniture& f) {
       break;
     }
     case Kind::Bed:
-      bed(a, f, std::array<Color, 4>{H(0x4a6fa5), H(0xd9534f), H(0xf2b705), H(0x7a3b8e)}[f.variant % 4], H(0xf4f4f4));
+      bed(a, f,
+          std::array<Color, 4>{H(0x4a6fa5), H(0xd9534f), H(0xf2b705), H(0x7a3b8e)}[f.variant % 4],
+          H(0xf4f4f4));
       break;
     case Kind::Daybed:
       bed(a, {Kind::Bed, r, h, true, 0}, H(0xff8fc7), H(0xfde2ec));
@@ -597,17 +633,21 @@ void drawFurniture(Art& a, const Furniture& f) {
       a.ellipse(r.x + r.width / 2, frontTop + 5 + h / 4, 2, 2, H(0xf2c14e));
       double cx = r.x + r.width / 2;
       a.rect(cx - 2, topY - 14, 4, 16, kInk);
-      a.poly({{cx - 7, topY - 26}, {cx + 7, topY - 26}, {cx + 10, topY - 12}, {cx - 10, topY - 12}}, H(0xf7e9a0));
+      a.poly({{cx - 7, topY - 26}, {cx + 7, topY - 26}, {cx + 10, topY - 12}, {cx - 10, topY - 12}},
+             H(0xf7e9a0));
       break;
     }
     case Kind::Vanity: {
       Color c = f.variant == 1 ? H(0xf6d6e4) : H(0xf4f1e8);
       a.box(r, h, shade(c, 1.1), c);
       a.ellipseLine(r.x + r.width / 2, topY - 28, 22, 26, H(0xd9eef5), H(0xd9a441), 3);
-      a.poly({{r.x + r.width / 2 - 16, topY - 40}, {r.x + r.width / 2 - 2, topY - 48}, {r.x + r.width / 2 - 14, topY - 22}},
+      a.poly({{r.x + r.width / 2 - 16, topY - 40},
+              {r.x + r.width / 2 - 2, topY - 48},
+              {r.x + r.width / 2 - 14, topY - 22}},
              H(0xffffff, 0.6));
       for (int i = 0; i < 4; ++i)
-        a.round(r.x + 8 + i * 9, topY + 4 - (i % 2) * 4, 6, 12 + (i % 2) * 4, 2, kBookColors[(i + 3) % 6]);
+        a.round(r.x + 8 + i * 9, topY + 4 - (i % 2) * 4, 6, 12 + (i % 2) * 4, 2,
+                kBookColors[(i + 3) % 6]);
       a.rect(r.x + 4, frontTop + 6, r.width - 8, 8, shade(c, 0.9));
       break;
     }
@@ -615,7 +655,9 @@ void drawFurniture(Art& a, const Furniture& f) {
       Color c = H(0x3fa34d);
       a.box(r, h, shade(c, 1.15), c);
       a.rect(r.x, frontTop + 6, r.width, 4, H(0xf2b705));
-      a.poly({{r.x + r.width / 2, frontTop + 14}, {r.x + r.width / 2 + 5, frontTop + 24}, {r.x + r.width / 2 - 5, frontTop + 24}},
+      a.poly({{r.x + r.width / 2, frontTop + 14},
+              {r.x + r.width / 2 + 5, frontTop + 24},
+              {r.x + r.width / 2 - 5, frontTop + 24}},
              H(0xf2b705));
       a.ellipse(r.x + 12, topY + 2, 6, 6, H(0xd7263d));
       break;
@@ -623,8 +665,8 @@ void drawFurniture(Art& a, const Furniture& f) {
     case Kind::Altar: {
       Color cloth = H(0x4b1f6b);
       a.box(r, h, shade(cloth, 1.3), cloth);
-      a.ellipseLine(r.x + r.width / 2, topY + r.height / 2, r.width / 2 - 6, r.height / 3, shade(cloth, 1.3),
-                    H(0xf2c14e), 1.5);
+      a.ellipseLine(r.x + r.width / 2, topY + r.height / 2, r.width / 2 - 6, r.height / 3,
+                    shade(cloth, 1.3), H(0xf2c14e), 1.5);
       for (double cy : {topY + 10, topY + r.height - 12}) {
         a.rect(r.x + 8, cy - 16, 5, 16, H(0xf4f1e8));
         a.ellipse(r.x + 10.5, cy - 19, 2.5, 4, H(0xffb703));
@@ -638,19 +680,23 @@ void drawFurniture(Art& a, const Furniture& f) {
     }
     case Kind::HotTub: {
       Color rim = H(0xe8dcc8);
-      a.g.fillStroke(Path().roundRect(r.x, topY, r.width, r.height, 22), rim, {shade(rim, 0.6), 1.5});
-      a.g.fillStroke(Path().roundRect(r.x, frontTop, r.width, h, 10), shade(rim, 0.85), {shade(rim, 0.6), 1.5});
+      a.g.fillStroke(Path().roundRect(r.x, topY, r.width, r.height, 22), rim,
+                     {shade(rim, 0.6), 1.5});
+      a.g.fillStroke(Path().roundRect(r.x, frontTop, r.width, h, 10), shade(rim, 0.85),
+                     {shade(rim, 0.6), 1.5});
       a.round(r.x + 12, topY + 10, r.width - 24, r.height - 22, 16, H(0x4fc3f7));
       for (int i = 0; i < 9; ++i)
-        a.ellipse(r.x + 24 + (i * 37) % int(r.width - 40), topY + 20 + (i * 23) % int(r.height - 40), 4, 2.5,
-                  H(0xffffff, 0.7));
+        a.ellipse(r.x + 24 + (i * 37) % int(r.width - 40),
+                  topY + 20 + (i * 23) % int(r.height - 40), 4, 2.5, H(0xffffff, 0.7));
       break;
     }
     case Kind::Toilet: {
       double cx = r.x + r.width / 2;
       double bowlY = r.y + 14 + (r.height - 14) / 2 - h + 10;
       a.box({r.x + 4, r.y, r.width - 8, 12}, h + 24, H(0xffffff), H(0xeeeeee));
-      a.poly({{cx - r.width / 2 + 8, bowlY}, {cx + r.width / 2 - 8, bowlY}, {cx + 8, r.bottom() - 2},
+      a.poly({{cx - r.width / 2 + 8, bowlY},
+              {cx + r.width / 2 - 8, bowlY},
+              {cx + 8, r.bottom() - 2},
               {cx - 8, r.bottom() - 2}},
              H(0xe6e6e6));
       a.ellipseLine(cx, bowlY, r.width / 2 - 3, (r.height - 14) / 2, H(0xffffff), H(0xbbbbbb), 1.5);
@@ -664,17 +710,21 @@ void drawFurniture(Art& a, const Furniture& f) {
       a.box(r, h, H(0xe8e4dc), c);
       bool side = r.height > r.width;
       double cx = r.x + r.width / 2, cy = topY + r.height / 2;
-      a.ellipseLine(cx, cy, side ? r.width / 2 - 8 : 18, side ? 24 : r.height / 2 - 5, kWhite, H(0xaaaaaa), 1.5);
+      a.ellipseLine(cx, cy, side ? r.width / 2 - 8 : 18, side ? 24 : r.height / 2 - 5, kWhite,
+                    H(0xaaaaaa), 1.5);
       a.ellipse(cx, cy, side ? r.width / 2 - 13 : 12, side ? 18 : r.height / 2 - 9, H(0xbfe8f0));
-      a.rect(side ? r.right() - 8 : cx - 2, side ? cy - 2 : topY - 6, side ? 6 : 4, side ? 4 : 10, kMetal);
+      a.rect(side ? r.right() - 8 : cx - 2, side ? cy - 2 : topY - 6, side ? 6 : 4, side ? 4 : 10,
+             kMetal);
       if (f.variant == 2)
-        for (int i = 0; i < 3; ++i) a.ellipseLine(cx, cy + 34 + i * 4, 11, 5, kWhite, H(0xbbbbbb), 1);
+        for (int i = 0; i < 3; ++i)
+          a.ellipseLine(cx, cy + 34 + i * 4, 11, 5, kWhite, H(0xbbbbbb), 1);
       break;
     }
     case Kind::Stove: {
       a.box(r, h, H(0x3a3a46), H(0xdedede));
       for (int i = 0; i < 4; ++i)
-        a.ellipseLine(r.x + 20 + (i % 2) * 40, topY + 12 + (i / 2) * 16, 10, 5, H(0x222222), H(0x777777), 1.5);
+        a.ellipseLine(r.x + 20 + (i % 2) * 40, topY + 12 + (i / 2) * 16, 10, 5, H(0x222222),
+                      H(0x777777), 1.5);
       a.rectLine(r.x + 8, frontTop + 10, r.width - 16, h - 16, H(0x2b2b33), H(0x777777), 1.5);
       a.rect(r.x + 14, frontTop + 8, r.width - 28, 3, kMetal);
       a.round(r.x + 44, topY + 2, 26, 12, 4, H(0x555555));
@@ -692,7 +742,11 @@ void drawFurniture(Art& a, const Furniture& f) {
       break;
     }
     case Kind::Trash:
-      bin(a, r, h, f.variant == 2 ? H(0x5a6b5a) : f.variant == 1 ? H(0xdddddd) : H(0x7a8a99), H(0x55626e));
+      bin(a, r, h,
+          f.variant == 2   ? H(0x5a6b5a)
+          : f.variant == 1 ? H(0xdddddd)
+                           : H(0x7a8a99),
+          H(0x55626e));
       a.round(r.x + 6, r.bottom() - h - 8, 10, 6, 2, H(0xf2b705));
       break;
     case Kind::Recycling:
@@ -705,7 +759,8 @@ void drawFurniture(Art& a, const Furniture& f) {
       a.ellipse(r.x + r.width / 2 + 8, r.bottom() - h - 5, 10, 6, H(0x4fc3f7));
       break;
     case Kind::Keg: {
-      a.ellipseLine(r.x + r.width / 2, r.bottom() - 8, r.width / 2, 10, H(0x4e9aa3), shade(kMetal, 0.6));
+      a.ellipseLine(r.x + r.width / 2, r.bottom() - 8, r.width / 2, 10, H(0x4e9aa3),
+                    shade(kMetal, 0.6));
       a.roundLine(r.x + 8, r.bottom() - h, r.width - 16, h - 6, 6, kMetal, shade(kMetal, 0.6));
       a.rect(r.x + 8, r.bottom() - h + 10, r.width - 16, 3, shade(kMetal, 0.8));
       a.rect(r.x + 8, r.bottom() - 18, r.width - 16, 3, shade(kMetal, 0.8));
@@ -718,7 +773,8 @@ void drawFurniture(Art& a, const Furniture& f) {
       a.rectLine(r.x + 8, frontTop + 10, r.width - 16, 14, H(0xffe066), H(0x000000), 1);
       a.rectLine(r.x + 8, frontTop + 30, r.width - 16, 34, kInk, H(0x000000), 1);
       a.rect(r.x + 12, frontTop + 34, r.width - 24, 26, H(0x3df2c4));
-      for (int i = 0; i < 4; ++i) a.rect(r.x + 16 + i * 9, frontTop + 50 - (i * 7) % 14, 5, 5, H(0xff4fa3));
+      for (int i = 0; i < 4; ++i)
+        a.rect(r.x + 16 + i * 9, frontTop + 50 - (i * 7) % 14, 5, 5, H(0xff4fa3));
       a.rectLine(r.x + 4, frontTop + 68, r.width - 8, 10, shade(c, 0.7), H(0x000000), 1);
       a.ellipse(r.x + 18, frontTop + 72, 3, 3, H(0xd7263d));
       a.ellipse(r.x + 40, frontTop + 72, 3, 3, H(0xf2b705));
@@ -732,7 +788,8 @@ void drawFurniture(Art& a, const Furniture& f) {
       a.rect(r.x + 8, topY + 6, r.width - 16, r.height - 12, H(0x2e8b57));
       for (double px : {r.x + 8, r.x + r.width / 2, r.right() - 8})
         for (double py : {topY + 6, topY + r.height - 6}) a.ellipse(px, py, 4, 3, kInk);
-      const Color balls[] = {kWhite, H(0xd7263d), H(0xf2b705), H(0x2e86de), H(0x111111), H(0x8e4fc7)};
+      const Color balls[] = {kWhite,      H(0xd7263d), H(0xf2b705),
+                             H(0x2e86de), H(0x111111), H(0x8e4fc7)};
       for (int i = 0; i < 6; ++i)
         a.ellipse(r.x + 40 + i * 19 + (i % 2) * 6, topY + 22 + (i * 11) % 28, 4, 4, balls[i]);
       a.line(r.x + 20, topY + r.height - 4, r.x + 110, topY + 20, H(0xe0c090), 3);
@@ -755,7 +812,9 @@ void drawFurniture(Art& a, const Furniture& f) {
       // A tall standing mirror.
       a.rect(r.x + 8, r.bottom() - 8, r.width - 16, 6, kDarkWood);
       a.roundLine(r.x + 6, r.bottom() - h, r.width - 12, h - 6, 10, H(0xd9eef5), H(0xd9a441), 3);
-      a.poly({{r.x + 14, r.bottom() - h + 14}, {r.x + 30, r.bottom() - h + 8}, {r.x + 14, r.bottom() - h + 50}},
+      a.poly({{r.x + 14, r.bottom() - h + 14},
+              {r.x + 30, r.bottom() - h + 8},
+              {r.x + 14, r.bottom() - h + 50}},
              H(0xffffff, 0.6));
       break;
     }
@@ -766,7 +825,8 @@ void drawFurniture(Art& a, const Furniture& f) {
 }
 
 void rugBorder(Art& a, Rect r, Color c) {
-  a.g.stroke(Path().roundRect(r.x + 6, r.y + 6, r.width - 12, r.height - 12, 8), {shade(c, 1.35), 2.5});
+  a.g.stroke(Path().roundRect(r.x + 6, r.y + 6, r.width - 12, r.height - 12, 8),
+             {shade(c, 1.35), 2.5});
 }
 
 // Things hung on the back wall: x0..x1 over foot.height, the top `height` above the base.
@@ -777,14 +837,17 @@ void drawWallArt(Art& a, const Furniture& f) {
     case Kind::Window: {
       a.rectLine(x, y, w, hh, H(0x1d2b5a), H(0xf4f1e8), 4);
       a.ellipse(x + w * 0.75, y + hh * 0.3, 6, 6, H(0xfff4b0));
-      for (int i = 0; i < 5; ++i) a.ellipse(x + 8 + (i * 23) % int(w - 10), y + 6 + (i * 13) % int(hh - 10), 1.2, 1.2, kWhite);
+      for (int i = 0; i < 5; ++i)
+        a.ellipse(x + 8 + (i * 23) % int(w - 10), y + 6 + (i * 13) % int(hh - 10), 1.2, 1.2,
+                  kWhite);
       a.line(x + w / 2, y, x + w / 2, y + hh, H(0xf4f1e8), 3);
       a.line(x, y + hh / 2, x + w, y + hh / 2, H(0xf4f1e8), 3);
       a.rect(x - 4, y + hh, w + 8, 5, H(0xf4f1e8));
       break;
     }
     case Kind::Painting: {
-      const Color bgs[] = {H(0xf2b705), H(0x2e86de), H(0xff7f50), H(0x3fa34d), H(0x8e4fc7), H(0xd7263d), H(0x1c1c24)};
+      const Color bgs[] = {H(0xf2b705), H(0x2e86de), H(0xff7f50), H(0x3fa34d),
+                           H(0x8e4fc7), H(0xd7263d), H(0x1c1c24)};
       Color bg = bgs[f.variant % 7];
       a.rectLine(x, y, w, hh, bg, H(0xd9a441), 3);
       if (f.variant == 6) {  // a dartboard
@@ -793,7 +856,8 @@ void drawWallArt(Art& a, const Furniture& f) {
         a.ellipse(x + w / 2, y + hh / 2, 3, 3, H(0x3fa34d));
       } else {
         a.ellipse(x + w * 0.35, y + hh * 0.55, w * 0.18, hh * 0.25, shade(bg, 1.4));
-        a.poly({{x + w * 0.5, y + hh - 5}, {x + w * 0.72, y + hh * 0.3}, {x + w - 5, y + hh - 5}}, shade(bg, 0.6));
+        a.poly({{x + w * 0.5, y + hh - 5}, {x + w * 0.72, y + hh * 0.3}, {x + w - 5, y + hh - 5}},
+               shade(bg, 0.6));
       }
       break;
     }
@@ -805,7 +869,8 @@ void drawWallArt(Art& a, const Furniture& f) {
       a.roundLine(x, y + 8, w, hh - 8, 3, H(0x2b2b33), H(0x000000), 1);
       a.line(x + 5, y + 8, x + 2, y - 6, H(0x2b2b33), 2);
       a.line(x + w - 5, y + 8, x + w - 2, y - 6, H(0x2b2b33), 2);
-      for (int i = 0; i < 3; ++i) a.ellipse(x + 8 + i * 8, y + 16, 1.8, 1.8, i == 1 ? H(0xff4fa3) : H(0x6cf06c));
+      for (int i = 0; i < 3; ++i)
+        a.ellipse(x + 8 + i * 8, y + 16, 1.8, 1.8, i == 1 ? H(0xff4fa3) : H(0x6cf06c));
       a.rect(x - 6, y + hh, w + 12, 4, kWood);
       break;
     case Kind::Safe:
@@ -825,8 +890,10 @@ void drawWallArt(Art& a, const Furniture& f) {
       break;
     case Kind::Cupboard:
       a.rectLine(x, y, w, hh, H(0x7fb3d5), shade(H(0x7fb3d5), 0.6), 1.5);
-      for (double dx = x + w / 3; dx < x + w - 2; dx += w / 3) a.line(dx, y, dx, y + hh, shade(H(0x7fb3d5), 0.6), 1.5);
-      for (double dx = x + w / 6; dx < x + w; dx += w / 3) a.round(dx - 2, y + hh - 12, 4, 8, 2, kMetal);
+      for (double dx = x + w / 3; dx < x + w - 2; dx += w / 3)
+        a.line(dx, y, dx, y + hh, shade(H(0x7fb3d5), 0.6), 1.5);
+      for (double dx = x + w / 6; dx < x + w; dx += w / 3)
+        a.round(dx - 2, y + hh - 12, 4, 8, 2, kMetal);
       break;
     case Kind::MedicineCabinet:
       a.rectLine(x, y, w, hh, H(0xf4f4f4), H(0x999999), 2);
@@ -835,7 +902,9 @@ void drawWallArt(Art& a, const Furniture& f) {
       break;
     case Kind::PartyLights: {
       Path wire;
-      wire.moveTo(x, y).quadTo(x + w / 4, y + hh, x + w / 2, y).quadTo(x + 3 * w / 4, y + hh, x + w, y);
+      wire.moveTo(x, y)
+          .quadTo(x + w / 4, y + hh, x + w / 2, y)
+          .quadTo(x + 3 * w / 4, y + hh, x + w, y);
       a.g.stroke(std::move(wire), {kInk, 1.5});
       const Color bulbs[] = {H(0xff4fa3), H(0xffe066), H(0x3df2c4), H(0x8e4fc7), H(0xff7f50)};
       for (int i = 0; i < 10; ++i) {
@@ -858,9 +927,16 @@ void drawWallArt(Art& a, const Furniture& f) {
 
 bool isWallArt(const Furniture& f) {
   switch (f.kind) {
-    case Kind::Painting: case Kind::Window: case Kind::Router: case Kind::Safe:
-    case Kind::Thermostat: case Kind::Closet: case Kind::Cupboard: case Kind::MedicineCabinet:
-    case Kind::PartyLights: case Kind::Towel:
+    case Kind::Painting:
+    case Kind::Window:
+    case Kind::Router:
+    case Kind::Safe:
+    case Kind::Thermostat:
+    case Kind::Closet:
+    case Kind::Cupboard:
+    case Kind::MedicineCabinet:
+    case Kind::PartyLights:
+    case Kind::Towel:
       return true;
     case Kind::Mirror:
       return !f.solid;
@@ -881,11 +957,12 @@ void drawLitter(Art& a, const Room& room) {
   const Rect& main = room.floor.front();
   int placed = 0;
   for (int tries = 0; tries < 60 && placed < 7; ++tries) {
-    double x = main.x + 30 + next() * (main.width - 60), y = main.y + 40 + next() * (main.height - 60);
+    double x = main.x + 30 + next() * (main.width - 60),
+           y = main.y + 40 + next() * (main.height - 60);
     bool clear = true;
     for (const Furniture& f : room.furniture)
-      if (f.kind != Kind::Rug && x > f.foot.x - 20 && x < f.foot.right() + 20 && y > f.foot.y - 10 &&
-          y < f.foot.bottom() + 20)
+      if (f.kind != Kind::Rug && x > f.foot.x - 20 && x < f.foot.right() + 20 &&
+          y > f.foot.y - 10 && y < f.foot.bottom() + 20)
         clear = false;
     if (!clear) continue;
     switch (placed++ % 4) {
@@ -929,8 +1006,9 @@ std::shared_ptr<const ShapeGeometry> roomArt(const Room& room) {
   std::vector<const Furniture*> pieces;
   for (const Furniture& f : room.furniture)
     if (f.kind != Kind::Rug && !isWallArt(f)) pieces.push_back(&f);
-  std::stable_sort(pieces.begin(), pieces.end(),
-                   [](const Furniture* x, const Furniture* y) { return x->foot.bottom() < y->foot.bottom(); });
+  std::stable_sort(pieces.begin(), pieces.end(), [](const Furniture* x, const Furniture* y) {
+    return x->foot.bottom() < y->foot.bottom();
+  });
   for (const Furniture* f : pieces) drawFurniture(a, *f);
   return g;
 }
@@ -961,7 +1039,8 @@ std::shared_ptr<const ShapeGeometry> glassArt() {
   a.ellipse(0, -1, 6, 2, H(0xffffff, 0.7));
   a.rect(-1, -10, 2, 9, H(0xffffff, 0.8));
   a.poly({{-8, -26}, {8, -26}, {5, -10}, {-5, -10}}, H(0xff4fa3, 0.85));
-  a.g.stroke(Path().moveTo(-8, -26).lineTo(-5, -10).lineTo(5, -10).lineTo(8, -26), {H(0xffffff, 0.9), 1.2});
+  a.g.stroke(Path().moveTo(-8, -26).lineTo(-5, -10).lineTo(5, -10).lineTo(8, -26),
+             {H(0xffffff, 0.9), 1.2});
   a.line(2, -24, 7, -36, H(0xf2b705), 1.8);
   a.ellipse(-7, -26, 4, 4, H(0x7bd84b));
   return g;
@@ -989,7 +1068,8 @@ std::shared_ptr<MovieClip> makeRoomBackground(const Room& room) {
       const DisplayObjectContainer* map = bg ? bg->parent() : nullptr;
       return map ? map->getChildByName(name) : nullptr;
     };
-    clip->addChild(std::make_shared<LinkedArt>(find, doorLeaf(d, false), doorLeaf(d, true), home, false));
+    clip->addChild(
+        std::make_shared<LinkedArt>(find, doorLeaf(d, false), doorLeaf(d, true), home, false));
   }
   if (room.name == "Kitchen") {
     static std::shared_ptr<const ShapeGeometry> cart = cartArt();

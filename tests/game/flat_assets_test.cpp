@@ -22,15 +22,15 @@ using hc::Rect;
 namespace {
 
 const std::vector<std::string> kBackgrounds = {
-    "hallway_bg",       "room1_bg",      "hallwayroom1_bg",  "hallwayroom2_bg",
-    "guestroom1_bg",    "guestroom2_bg", "guestroom3_bg",    "masterbedroom_bg",
-    "masterbath_bg",    "gameroom_bg",   "halfbath_bg",      "kitchen_bg"};
+    "hallway_bg",    "room1_bg",      "hallwayroom1_bg", "hallwayroom2_bg",
+    "guestroom1_bg", "guestroom2_bg", "guestroom3_bg",   "masterbedroom_bg",
+    "masterbath_bg", "gameroom_bg",   "halfbath_bg",     "kitchen_bg"};
 
 const std::vector<std::string> kCollisionMaps = {
-    "hallway_collis_map",       "room1_collis_map",        "hallwayroom1_collis_map",
-    "hallwayroom2_collis_map",  "guestroom1_collis_map",   "guestroom2_collis_map",
-    "guestroom3_collis_map",    "masterbedroom_collis_map", "masterbath_collis_map",
-    "gameroom_collis_map",      "halfbath_collis_map",     "kitchen_collis_map"};
+    "hallway_collis_map",      "room1_collis_map",         "hallwayroom1_collis_map",
+    "hallwayroom2_collis_map", "guestroom1_collis_map",    "guestroom2_collis_map",
+    "guestroom3_collis_map",   "masterbedroom_collis_map", "masterbath_collis_map",
+    "gameroom_collis_map",     "halfbath_collis_map",      "kitchen_collis_map"};
 
 const std::vector<std::string> kTeleports = {
     "hallway_teleport01",      "room1_teleport01",        "room1_teleport02",

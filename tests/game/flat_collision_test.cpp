@@ -7,10 +7,9 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "assets/FlatLayout.h"
 #include "content/EmbeddedContent.h"
@@ -63,12 +62,12 @@ const std::map<std::string, int> kDoorTeleports = {
     {"hallwayroom1_teleport04", 500005}, {"masterbedroom_teleport02", 500006}};
 
 const std::map<std::string, std::string> kCollisionOf = {
-    {"Hallway", "hallway_collis_map"},         {"Room1", "room1_collis_map"},
+    {"Hallway", "hallway_collis_map"},           {"Room1", "room1_collis_map"},
     {"HallwayRoom1", "hallwayroom1_collis_map"}, {"HallwayRoom2", "hallwayroom2_collis_map"},
-    {"GuestRoom1", "guestroom1_collis_map"},   {"GuestRoom2", "guestroom2_collis_map"},
-    {"GuestRoom3", "guestroom3_collis_map"},   {"MasterBedroom", "masterbedroom_collis_map"},
-    {"MasterBath", "masterbath_collis_map"},   {"GameRoom", "gameroom_collis_map"},
-    {"HalfBath", "halfbath_collis_map"},       {"Kitchen", "kitchen_collis_map"}};
+    {"GuestRoom1", "guestroom1_collis_map"},     {"GuestRoom2", "guestroom2_collis_map"},
+    {"GuestRoom3", "guestroom3_collis_map"},     {"MasterBedroom", "masterbedroom_collis_map"},
+    {"MasterBath", "masterbath_collis_map"},     {"GameRoom", "gameroom_collis_map"},
+    {"HalfBath", "halfbath_collis_map"},         {"Kitchen", "kitchen_collis_map"}};
 
 struct Spot {
   std::string room;
@@ -89,18 +88,21 @@ const std::vector<Spot> kPlacements = {
 
 // The roster's generic guests (they stand on the floor, not inside furniture).
 const std::vector<Spot> kRoster = {
-    {"Room1", 500, 450, "1"},        {"Room1", 600, 450, "2"},        {"Room1", 750, 300, "3"},
-    {"Room1", 275, 250, "4"},        {"Room1", 335, 250, "5"},        {"Room1", 215, 530, "6"},
-    {"HallwayRoom1", 430, 348, "7"}, {"HallwayRoom1", 320, 440, "8"}, {"HallwayRoom1", 600, 348, "9"},
-    {"HallwayRoom2", 230, 285, "10"}, {"HallwayRoom2", 260, 285, "11"},
-    {"HallwayRoom2", 290, 285, "12"}, {"HallwayRoom2", 630, 349, "13"},
-    {"HallwayRoom2", 180, 580, "14"}, {"HallwayRoom2", 220, 580, "15"},
-    {"HallwayRoom2", 680, 360, "16"}, {"Kitchen", 320, 560, "17"},   {"Kitchen", 380, 560, "18"},
-    {"Kitchen", 260, 560, "19"},     {"Kitchen", 270, 335, "20"},    {"Kitchen", 750, 265, "21"},
-    {"Kitchen", 800, 280, "22"},     {"GuestRoom1", 580, 420, "23"}, {"GuestRoom1", 640, 420, "24"},
-    {"GuestRoom2", 640, 520, "25"},  {"GuestRoom2", 510, 520, "26"}, {"GameRoom", 530, 355, "27"},
-    {"GameRoom", 610, 450, "28"},    {"MasterBedroom", 530, 260, "29"},
-    {"MasterBedroom", 430, 250, "30"}};
+    {"Room1", 500, 450, "1"},          {"Room1", 600, 450, "2"},
+    {"Room1", 750, 300, "3"},          {"Room1", 275, 250, "4"},
+    {"Room1", 335, 250, "5"},          {"Room1", 215, 530, "6"},
+    {"HallwayRoom1", 430, 348, "7"},   {"HallwayRoom1", 320, 440, "8"},
+    {"HallwayRoom1", 600, 348, "9"},   {"HallwayRoom2", 230, 285, "10"},
+    {"HallwayRoom2", 260, 285, "11"},  {"HallwayRoom2", 290, 285, "12"},
+    {"HallwayRoom2", 630, 349, "13"},  {"HallwayRoom2", 180, 580, "14"},
+    {"HallwayRoom2", 220, 580, "15"},  {"HallwayRoom2", 680, 360, "16"},
+    {"Kitchen", 320, 560, "17"},       {"Kitchen", 380, 560, "18"},
+    {"Kitchen", 260, 560, "19"},       {"Kitchen", 270, 335, "20"},
+    {"Kitchen", 750, 265, "21"},       {"Kitchen", 800, 280, "22"},
+    {"GuestRoom1", 580, 420, "23"},    {"GuestRoom1", 640, 420, "24"},
+    {"GuestRoom2", 640, 520, "25"},    {"GuestRoom2", 510, 520, "26"},
+    {"GameRoom", 530, 355, "27"},      {"GameRoom", 610, 450, "28"},
+    {"MasterBedroom", 530, 260, "29"}, {"MasterBedroom", 430, 250, "30"}};
 
 std::map<std::string, hc::Point> doorEventPositions();
 
@@ -317,8 +319,8 @@ TEST(FlatCollision, KitchenStaysWalkableWithTheBlockadeEitherWay) {
   EXPECT_TRUE(w.solid(shape.x + shape.width / 2, shape.y + shape.height / 2));
   blockade->x = hc::assets::flat::kBlockadeStart.x;
   blockade->y = hc::assets::flat::kBlockadeStart.y;
-  EXPECT_TRUE(w.solid(shape.x + shape.width / 2 + blockade->x,
-                      shape.y + shape.height / 2 + blockade->y));
+  EXPECT_TRUE(
+      w.solid(shape.x + shape.width / 2 + blockade->x, shape.y + shape.height / 2 + blockade->y));
 }
 
 // The tutorial's first line starts within 50 px of map (620, 310): every way
@@ -380,7 +382,8 @@ TEST(FlatCollision, GuestsStandOnTheFloor) {
       auto* b = w.collision().getChildByName("kitchen_blockade");
       b->x = b->y = 0;
     }
-    for (const Spot& g : guestsOf(room)) EXPECT_FALSE(w.solid(g.x, g.z)) << room << " guest " << g.what;
+    for (const Spot& g : guestsOf(room))
+      EXPECT_FALSE(w.solid(g.x, g.z)) << room << " guest " << g.what;
   }
 }
 

@@ -32,10 +32,9 @@ struct Placed {
 
 int guestFrameOf(const std::string& a) {
   static const std::map<std::string, int> first = {
-      {"sf", 1},     {"ssl", 2},     {"sdl", 3},     {"sb", 5},      {"ssr", 6},
-      {"sdr", 7},    {"stf", 8},     {"stdl", 9},    {"stsl", 10},   {"stsr", 11},
-      {"stdr", 12},  {"drnkf", 16},  {"lift", 16},   {"drnkdl", 24}, {"drnkdr", 32},
-      {"dncf", 39},  {"dncdl", 48},  {"dncdr", 57}};
+      {"sf", 1},    {"ssl", 2},     {"sdl", 3},     {"sb", 5},    {"ssr", 6},    {"sdr", 7},
+      {"stf", 8},   {"stdl", 9},    {"stsl", 10},   {"stsr", 11}, {"stdr", 12},  {"drnkf", 16},
+      {"lift", 16}, {"drnkdl", 24}, {"drnkdr", 32}, {"dncf", 39}, {"dncdl", 48}, {"dncdr", 57}};
   auto it = first.find(a);
   return it == first.end() ? 1 : it->second;
 }
@@ -48,21 +47,36 @@ int playerFrameOf(const std::string& a) {
 
 std::vector<std::pair<std::string, Placed>> roster() {
   return {
-      {"Room1", {"NPCGeneric04MC", 500, 450, "dncdr"}},   {"Room1", {"NPCGeneric01MC", 600, 450, "dncdl"}},
-      {"Room1", {"NPCGeneric02MC", 750, 300, "dncdr"}},   {"Room1", {"NPCGeneric03MC", 275, 250, "drnkdr"}},
-      {"Room1", {"NPCGeneric02MC", 335, 250, "drnkf"}},   {"Room1", {"NPCGeneric02MC", 215, 530, "drnkdl"}},
-      {"HallwayRoom1", {"NPCGeneric04MC", 430, 348, "stf"}}, {"HallwayRoom1", {"NPCGeneric02MC", 320, 440, "ssr"}},
-      {"HallwayRoom1", {"NPCGeneric01MC", 600, 348, "stf"}}, {"HallwayRoom2", {"NPCGeneric01MC", 230, 285, "ssl"}},
-      {"HallwayRoom2", {"NPCGeneric02MC", 260, 285, "ssl"}}, {"HallwayRoom2", {"NPCGeneric03MC", 290, 285, "ssl"}},
-      {"HallwayRoom2", {"NPCGeneric02MC", 630, 349, "drnkdr"}}, {"HallwayRoom2", {"NPCGeneric01MC", 180, 580, "sf"}},
-      {"HallwayRoom2", {"NPCGeneric04MC", 220, 580, "sdl"}}, {"HallwayRoom2", {"NPCGeneric01MC", 680, 360, "sb"}},
-      {"Kitchen", {"NPCGeneric02MC", 320, 560, "drnkf"}},   {"Kitchen", {"NPCGeneric04MC", 380, 560, "drnkdl"}},
-      {"Kitchen", {"NPCGeneric03MC", 260, 560, "drnkdr"}},  {"Kitchen", {"NPCGeneric03MC", 270, 335, "ssr"}},
-      {"Kitchen", {"NPCGeneric01MC", 750, 265, "dncdr"}},   {"Kitchen", {"NPCGeneric04MC", 800, 280, "stsl"}},
-      {"GuestRoom1", {"NPCGeneric01MC", 580, 420, "drnkdr"}}, {"GuestRoom1", {"NPCGeneric02MC", 640, 420, "ssl"}},
-      {"GuestRoom2", {"NPCGeneric04MC", 640, 520, "drnkdl"}}, {"GuestRoom2", {"NPCGeneric03MC", 510, 520, "drnkdr"}},
-      {"GameRoom", {"NPCGeneric01MC", 530, 355, "sf"}},     {"GameRoom", {"NPCGeneric02MC", 610, 450, "ssl"}},
-      {"MasterBedroom", {"NPCGeneric01MC", 530, 260, "sb"}}, {"MasterBedroom", {"NPCGeneric02MC", 430, 250, "ssr"}},
+      {"Room1", {"NPCGeneric04MC", 500, 450, "dncdr"}},
+      {"Room1", {"NPCGeneric01MC", 600, 450, "dncdl"}},
+      {"Room1", {"NPCGeneric02MC", 750, 300, "dncdr"}},
+      {"Room1", {"NPCGeneric03MC", 275, 250, "drnkdr"}},
+      {"Room1", {"NPCGeneric02MC", 335, 250, "drnkf"}},
+      {"Room1", {"NPCGeneric02MC", 215, 530, "drnkdl"}},
+      {"HallwayRoom1", {"NPCGeneric04MC", 430, 348, "stf"}},
+      {"HallwayRoom1", {"NPCGeneric02MC", 320, 440, "ssr"}},
+      {"HallwayRoom1", {"NPCGeneric01MC", 600, 348, "stf"}},
+      {"HallwayRoom2", {"NPCGeneric01MC", 230, 285, "ssl"}},
+      {"HallwayRoom2", {"NPCGeneric02MC", 260, 285, "ssl"}},
+      {"HallwayRoom2", {"NPCGeneric03MC", 290, 285, "ssl"}},
+      {"HallwayRoom2", {"NPCGeneric02MC", 630, 349, "drnkdr"}},
+      {"HallwayRoom2", {"NPCGeneric01MC", 180, 580, "sf"}},
+      {"HallwayRoom2", {"NPCGeneric04MC", 220, 580, "sdl"}},
+      {"HallwayRoom2", {"NPCGeneric01MC", 680, 360, "sb"}},
+      {"Kitchen", {"NPCGeneric02MC", 320, 560, "drnkf"}},
+      {"Kitchen", {"NPCGeneric04MC", 380, 560, "drnkdl"}},
+      {"Kitchen", {"NPCGeneric03MC", 260, 560, "drnkdr"}},
+      {"Kitchen", {"NPCGeneric03MC", 270, 335, "ssr"}},
+      {"Kitchen", {"NPCGeneric01MC", 750, 265, "dncdr"}},
+      {"Kitchen", {"NPCGeneric04MC", 800, 280, "stsl"}},
+      {"GuestRoom1", {"NPCGeneric01MC", 580, 420, "drnkdr"}},
+      {"GuestRoom1", {"NPCGeneric02MC", 640, 420, "ssl"}},
+      {"GuestRoom2", {"NPCGeneric04MC", 640, 520, "drnkdl"}},
+      {"GuestRoom2", {"NPCGeneric03MC", 510, 520, "drnkdr"}},
+      {"GameRoom", {"NPCGeneric01MC", 530, 355, "sf"}},
+      {"GameRoom", {"NPCGeneric02MC", 610, 450, "ssl"}},
+      {"MasterBedroom", {"NPCGeneric01MC", 530, 260, "sb"}},
+      {"MasterBedroom", {"NPCGeneric02MC", 430, 250, "ssr"}},
   };
 }
 
@@ -96,7 +110,9 @@ std::shared_ptr<hc::MovieClip> character(const std::string& symbol, int frame, d
   return clip;
 }
 
-const char* shotsDir() { return std::getenv("HC_FLAT_SHOTS"); }
+const char* shotsDir() {
+  return std::getenv("HC_FLAT_SHOTS");
+}
 
 struct Arrival {
   std::string room;
@@ -110,12 +126,12 @@ TEST(FlatScreenshots, EveryRoomWithItsGuests) {
   if (!shotsDir()) GTEST_SKIP() << "set HC_FLAT_SHOTS to a folder to get the pictures";
   std::filesystem::create_directories(shotsDir());
   const std::vector<Arrival> where = {
-      {"Hallway", 280, 375, "sf"},       {"Room1", 521, 582, "sb"},
-      {"HallwayRoom1", 262, 384, "ssr"}, {"GuestRoom1", 626, 493, "sb"},
-      {"GuestRoom2", 383, 493, "sb"},    {"GuestRoom3", 521, 493, "sb"},
+      {"Hallway", 280, 375, "sf"},        {"Room1", 521, 582, "sb"},
+      {"HallwayRoom1", 262, 384, "ssr"},  {"GuestRoom1", 626, 493, "sb"},
+      {"GuestRoom2", 383, 493, "sb"},     {"GuestRoom3", 521, 493, "sb"},
       {"MasterBedroom", 310, 543, "ssr"}, {"MasterBath", 358, 383, "ssr"},
-      {"HallwayRoom2", 848, 408, "ssl"}, {"GameRoom", 665, 325, "ssl"},
-      {"HalfBath", 620, 460, "ssl"},     {"Kitchen", 521, 587, "sb"}};
+      {"HallwayRoom2", 848, 408, "ssl"},  {"GameRoom", 665, 325, "ssl"},
+      {"HalfBath", 620, 460, "ssl"},      {"Kitchen", 521, 587, "sb"}};
   auto guests = roster();
   auto story = puzzleGuests();
   guests.insert(guests.end(), story.begin(), story.end());
@@ -127,7 +143,8 @@ TEST(FlatScreenshots, EveryRoomWithItsGuests) {
     map->setChildIndex(map->getChildByName(room->bg), 0);
     std::vector<std::pair<double, std::shared_ptr<hc::MovieClip>>> people;
     for (const auto& [r, g] : guests)
-      if (r == a.room) people.push_back({g.z, character(g.symbol, guestFrameOf(g.action), g.x, g.z, 30)});
+      if (r == a.room)
+        people.push_back({g.z, character(g.symbol, guestFrameOf(g.action), g.x, g.z, 30)});
     int pf = playerFrameOf(a.code);
     double rx = a.x, rz = a.z;
     double zx = a.x, zz = a.z;
@@ -160,8 +177,10 @@ TEST(FlatScreenshots, CharacterSheet) {
   if (!shotsDir()) GTEST_SKIP() << "set HC_FLAT_SHOTS to a folder to get the pictures";
   std::filesystem::create_directories(shotsDir());
   // One row per character, a column per frame shown.
-  const std::vector<int> playerFrames = {1, 3, 5, 10, 12, 14, 19, 30, 40, 46, 49, 58, 67, 75, 77, 84, 92, 100};
-  const std::vector<int> guestFrames = {1, 2, 3, 5, 6, 7, 8, 10, 16, 24, 32, 39, 48, 66, 73, 79, 84, 88, 92, 96};
+  const std::vector<int> playerFrames = {1,  3,  5,  10, 12, 14, 19, 30, 40,
+                                         46, 49, 58, 67, 75, 77, 84, 92, 100};
+  const std::vector<int> guestFrames = {1,  2,  3,  5,  6,  7,  8,  10, 16, 24,
+                                        32, 39, 48, 66, 73, 79, 84, 88, 92, 96};
   std::vector<std::string> symbols = {"MainCharacterMC", "ZevavaviMC"};
   for (int i = 1; i <= 4; ++i) symbols.push_back("NPCGeneric0" + std::to_string(i) + "MC");
   for (int i = 1; i <= 17; ++i) {

@@ -25,7 +25,8 @@ TEST(FlatTour, EveryRoomThroughTheGame) {
   auto& g = game.main->game();
   auto press = [&](const char* path) {
     std::string error;
-    hc::headless::ScriptEvent e{.frame = game.frame() + 1, .verb = hc::headless::Verb::Press, .path = path};
+    hc::headless::ScriptEvent e{
+        .frame = game.frame() + 1, .verb = hc::headless::Verb::Press, .path = path};
     EXPECT_TRUE(hc::headless::deliver(game, e, "tour", error)) << error;
   };
   auto runUntilPlay = [&](int limit) {
@@ -44,11 +45,11 @@ TEST(FlatTour, EveryRoomThroughTheGame) {
     const char* room;
     double x, z;
     const char* code;
-  } visits[] = {{"Room1", 521, 582, "sb"},         {"HallwayRoom1", 262, 384, "ssr"},
-                {"GuestRoom1", 626, 493, "sb"},    {"GuestRoom2", 383, 493, "sb"},
+  } visits[] = {{"Room1", 521, 582, "sb"},          {"HallwayRoom1", 262, 384, "ssr"},
+                {"GuestRoom1", 626, 493, "sb"},     {"GuestRoom2", 383, 493, "sb"},
                 {"MasterBedroom", 310, 543, "ssr"}, {"MasterBath", 358, 383, "ssr"},
-                {"HallwayRoom2", 848, 408, "ssl"}, {"GuestRoom3", 521, 493, "sb"},
-                {"GameRoom", 665, 325, "ssl"},     {"HalfBath", 620, 460, "ssl"},
+                {"HallwayRoom2", 848, 408, "ssl"},  {"GuestRoom3", 521, 493, "sb"},
+                {"GameRoom", 665, 325, "ssl"},      {"HalfBath", 620, 460, "ssl"},
                 {"Kitchen", 521, 587, "sb"}};
   for (const Visit& v : visits) {
     // The hand-over a teleport makes: data first, the two states last.
