@@ -165,7 +165,6 @@ class Walker {
       auto [i, j] = queue.front();
       queue.pop_front();
       double x = x0 + i * kStepX, z = z0 + j * kStepZ;
-      out.positions.push_back({x, z});
       bool leaves = false;
       for (DisplayObject* t : teleports)
         if (touches(x, z, *t)) {
@@ -174,6 +173,8 @@ class Walker {
             out.touched.push_back(t->name);
         }
       if (leaves) continue;
+      // Only spots the player can stand on without leaving the room.
+      out.positions.push_back({x, z});
       const int dirs[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
       for (auto [di, dj] : dirs) {
         std::pair<int, int> next{i + di, j + dj};
