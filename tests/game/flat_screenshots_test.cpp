@@ -1,8 +1,8 @@
 // Pictures of the flat for people to look at: every room with its guests
 // standing where the new game puts them, Ruro and Zevavavi at an arrival
 // point, and a sheet of every character's frames. Writes PNGs only when
-// HC_FLAT_SHOTS names a folder:
-//   HC_FLAT_SHOTS=/tmp/flat ./tests/test_game --gtest_filter='FlatScreenshots.*'
+// HC_SCREENSHOT_DIR names a folder:
+//   HC_SCREENSHOT_DIR=/tmp/flat ./tests/test_game --gtest_filter='FlatScreenshots.*'
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -111,7 +111,7 @@ std::shared_ptr<hc::MovieClip> character(const std::string& symbol, int frame, d
 }
 
 const char* shotsDir() {
-  return std::getenv("HC_FLAT_SHOTS");
+  return std::getenv("HC_SCREENSHOT_DIR");
 }
 
 struct Arrival {
@@ -123,7 +123,7 @@ struct Arrival {
 }  // namespace
 
 TEST(FlatScreenshots, EveryRoomWithItsGuests) {
-  if (!shotsDir()) GTEST_SKIP() << "set HC_FLAT_SHOTS to a folder to get the pictures";
+  if (!shotsDir()) GTEST_SKIP() << "set HC_SCREENSHOT_DIR to a folder to get the pictures";
   std::filesystem::create_directories(shotsDir());
   const std::vector<Arrival> where = {
       {"Hallway", 280, 375, "sf"},        {"Room1", 521, 582, "sb"},
@@ -174,7 +174,7 @@ TEST(FlatScreenshots, EveryRoomWithItsGuests) {
 }
 
 TEST(FlatScreenshots, CharacterSheet) {
-  if (!shotsDir()) GTEST_SKIP() << "set HC_FLAT_SHOTS to a folder to get the pictures";
+  if (!shotsDir()) GTEST_SKIP() << "set HC_SCREENSHOT_DIR to a folder to get the pictures";
   std::filesystem::create_directories(shotsDir());
   // One row per character, a column per frame shown.
   const std::vector<int> playerFrames = {1,  3,  5,  10, 12, 14, 19, 30, 40,

@@ -1,8 +1,8 @@
 // Through the real game: a new game, then a room change into every room by
 // the front end's own hand-over, and a picture of each room as the player
 // arrives (guests standing where the new game put them). Only with
-// HC_FLAT_SHOTS set to a folder:
-//   HC_FLAT_SHOTS=/tmp/flat ./tests/test_game --gtest_filter='FlatTour.*'
+// HC_SCREENSHOT_DIR set to a folder:
+//   HC_SCREENSHOT_DIR=/tmp/flat ./tests/test_game --gtest_filter='FlatTour.*'
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,8 +17,8 @@
 #include "support/TempDir.h"
 
 TEST(FlatTour, EveryRoomThroughTheGame) {
-  const char* dir = std::getenv("HC_FLAT_SHOTS");
-  if (!dir) GTEST_SKIP() << "set HC_FLAT_SHOTS to a folder to get the pictures";
+  const char* dir = std::getenv("HC_SCREENSHOT_DIR");
+  if (!dir) GTEST_SKIP() << "set HC_SCREENSHOT_DIR to a folder to get the pictures";
   std::filesystem::create_directories(dir);
   hc::test::TempDir records;
   hc::headless::HeadlessGame game({.dtMs = 33, .seed = 7, .recordsDir = records.path});
