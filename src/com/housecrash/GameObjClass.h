@@ -41,6 +41,12 @@ struct EntityRegistryEntry {
   int32_t Index = 0;  // position of the entity in the document, from 0
 };
 
+// A carried item; `Name` is copied from its entity, absent when none has the ID.
+struct InventoryEntry {
+  int32_t ID = 0;
+  std::optional<std::string> Name;
+};
+
 class GameObjClass {
  public:
   // Registers the dispatcher, the key handlers and the loader; sends the main
@@ -342,6 +348,11 @@ class GameObjClass {
   // Puzzles not solved yet, for the hints; the next hint line of the current one.
   std::vector<int32_t> pZevavavisHelpPuzzleList = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
   int32_t pZevavavisHelpPointer = 0;
+  int32_t pZevavavisHelpActivePuzzle = 1;  // the puzzle of the last hint
+  bool pZevavavisPatienceIncrease = true;  // patience may grow back
+  bool pShowZevavavisPatience = true;      // the HUD hearts are drawn
+  // The items carried, in the order found; the same ID may stand several times.
+  std::vector<InventoryEntry> pInventoryList;
   bool pPatienceMeterOn = false;
   bool pHCMMeterOn = false;  // the guest-count meter is switched on
   bool pACMMeterOn = false;  // the clean meter is switched on
@@ -390,6 +401,35 @@ class GameObjClass {
   void LoadGameSave();
   void ClearGameSave();
   void LoadSceneClipSaveList();
+
+  // ===== Game save, tutorial, search grid ======================================
+  // Written into the save as they are; nothing reads them back.
+  std::string pLastLevel;
+  nlohmann::json pRoomTextList = nlohmann::json::array();
+  // Whether the save record holds a save that Continue can load whole.
+  bool GameSavePresent();
+  // Shows `progress_saved` for a while (a save point was written).
+  void ShowProgressSavedText();
+
+  // Step flags "Intro2", "Intro3", "Tutorial1", "Tutorial2", "Tutorial4" (true
+  // once fired) and "Delay", the clock ms of the last step after the first.
+  nlohmann::json pTutorialValueList = nlohmann::json::object();
+
+  // Opens `gridArray` (the very cells of its room object) as a screen.
+  void InitiateSearchGrid(std::shared_ptr<SearchArray> gridArray);
+  std::shared_ptr<SearchArray> pSearchGridArray;  // the open grid; null when closed
+  int64_t pSearchIconDelay = 0;  // clock ms of the last opening or arrow step
+  // The screen's clips while it is open; the boxes are kept in their cells.
+  struct SearchGridClips {
+    std::shared_ptr<hc::MovieClip> group;
+    std::shared_ptr<hc::MovieClip> exit;
+    std::shared_ptr<hc::MovieClip> icon;
+    std::shared_ptr<hc::MovieClip> header;
+    std::vector<std::shared_ptr<hc::MovieClip>> hearts;
+  };
+  SearchGridClips pSearchGridClips;
+  void DrawSearchGridHearts();
+  void CloseSearchGrid();
 
   // ===== Arcade mini-game =====================================================
   // The arcade's score to beat; the mini-game raises it when it is beaten.
