@@ -426,6 +426,8 @@ class GameObjClass {
     std::shared_ptr<hc::MovieClip> icon;
     std::shared_ptr<hc::MovieClip> header;
     std::vector<std::shared_ptr<hc::MovieClip>> hearts;
+    bool halfHeart = false;  // the last heart is the half one
+    int iconFrame = 0;       // the icon's frame last seen during a reveal
   };
   SearchGridClips pSearchGridClips;
   void DrawSearchGridHearts();

@@ -12,6 +12,24 @@ void GameObjClass::DumpInteractionState(nlohmann::json& out) const {
   for (const auto& [room, objects] : pRoomObject_RegistryList) rooms[room] = objects.size();
   out["pRoomObject_RegistryList"] = std::move(rooms);
   out["pOptionsMenuLocked"] = pOptionsMenuLocked;
+
+  // Tutorial and search grid.
+  out["pTutorialValueList"] = pTutorialValueList;
+  out["pSearchGridState"] = pSearchGridState;
+  auto point = [](const std::optional<hc::Point>& p) {
+    return p ? nlohmann::json{p->x, p->y} : nlohmann::json();
+  };
+  out["pSearchIconPos"] = point(pSearchIconPos);
+  out["pSearchIconPosQueue"] = point(pSearchIconPosQueue);
+  nlohmann::json grid;
+  if (pSearchGridArray)
+    for (const auto& row : *pSearchGridArray) {
+      std::string line;
+      for (const SearchArrayCell& cell : row)
+        line += cell.Status == "ItemFound" ? 'F' : cell.Status == "NothingHere" ? '-' : cell.Item ? 'i' : '.';
+      grid.push_back(line);
+    }
+  out["pSearchGridArray"] = std::move(grid);
 }
 
 }  // namespace com::housecrash

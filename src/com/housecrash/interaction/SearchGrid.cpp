@@ -1,8 +1,285 @@
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Main.h"
 #include "com/housecrash/GameObjClass.h"
+#include "platform/Debug.h"
 
 namespace com::housecrash {
+namespace {
 
-// Not built yet: each step does nothing.
-void GameObjClass::SearchGrid() {}
+constexpr const char* kChannel = "searchgrid";
+constexpr double kCell = 65;  // box pitch in the group, both ways
+
+constexpr const char* kComplaints[] = {
+    "Okay enough searching already! Just get rid of these people from your apartment!!!",
+    "Ugh, enough already! Just look for it later!!!",
+    "This is taking too long! Come back to this later!",
+};
+
+bool IsTrashItem(int32_t id) { return id == 504 || (id >= 528 && id <= 533); }
+
+void RouteToButtons(GameObjClass& game, hc::DisplayObject& clip) {
+  clip.addEventListener(hc::PointerEventType::Down, "GeneralButtonBehavior",
+                        [&game](const hc::PointerEvent& e) { game.GeneralButtonBehavior(e); });
+}
+
+void Unroute(hc::DisplayObject& clip) {
+  clip.removeEventListener(hc::PointerEventType::Down, "GeneralButtonBehavior");
+}
+
+SearchArrayCell* CellAt(SearchArray* grid, const std::optional<hc::Point>& at) {
+  if (!grid || !at) return nullptr;
+  auto row = static_cast<size_t>(at->y);
+  auto col = static_cast<size_t>(at->x);
+  if (at->y < 0 || at->x < 0 || row >= grid->size() || col >= (*grid)[row].size()) return nullptr;
+  return &(*grid)[row][col];
+}
+
+}  // namespace
+
+void GameObjClass::InitiateSearchGrid(std::shared_ptr<SearchArray> gridArray) {
+  pLock_UserInput = true;
+  pSearchGridArray = std::move(gridArray);
+  pZevavavisPatienceIncrease = false;
+  HideAdMob();
+  pSearchGridState = "1";
+}
+
+void GameObjClass::DrawSearchGridHearts() {
+  SearchGridClips& k = pSearchGridClips;
+  for (auto& heart : k.hearts)
+    if (auto* parent = heart->parent()) parent->removeChild(heart.get());
+  k.hearts.clear();
+  double v = (pZevavavisPatience + 1) / 100;
+  int whole = static_cast<int>(std::floor(v));
+  k.halfHeart = whole >= 0 && v - whole >= 0.5;
+  int count = std::max(whole, 0) + (k.halfHeart ? 1 : 0);
+  for (int i = 1; i <= count; ++i) {
+    auto heart = platform_->library.createClip("ZevavaviHeartMC");
+    if (!heart) break;
+    heart->name = "Vheart" + std::to_string(i);
+    heart->x = 140 + 50 * (i - 1);
+    heart->y = 440;
+    if (k.halfHeart && i == count) heart->alpha = 0.5;
+    MainObj->addChild(heart);
+    k.hearts.push_back(std::move(heart));
+  }
+}
+
+void GameObjClass::CloseSearchGrid() {
+  CheckingAchievements("SearchProgress");
+  SearchGridClips& k = pSearchGridClips;
+  if (pSearchGridArray)
+    for (auto& row : *pSearchGridArray)
+      for (SearchArrayCell& cell : row)
+        if (auto box = cell.MC.lock()) {
+          Unroute(*box);
+          if (auto* parent = box->parent()) parent->removeChild(box.get());
+        }
+  if (k.exit) Unroute(*k.exit);
+  if (k.icon) Unroute(*k.icon);
+  for (auto* clip : {k.exit.get(), k.icon.get(), k.header.get(), k.group.get()})
+    if (clip && clip->parent()) clip->parent()->removeChild(clip);
+  for (auto& heart : k.hearts)
+    if (auto* parent = heart->parent()) parent->removeChild(heart.get());
+  k = SearchGridClips{};
+
+  pShowZevavavisPatience = true;
+  pLock_UserInput = false;
+  pSearchGridArray.reset();
+  pZevavavisPatienceIncrease = true;
+  pOptionsMenuLocked = false;
+  ShowAdMob();
+  pSearchGridState = "";
+}
+
+void GameObjClass::SearchGrid() {
+  if (pSearchGridState.empty()) return;
+  SearchGridClips& k = pSearchGridClips;
+  SearchArray* grid = pSearchGridArray.get();
+  hc::Library& library = platform_->library;
+  const int64_t now = platform_->clock.nowMs();
+  const std::string& state = pSearchGridState;
+
+  if (state == "1") {
+    k.group = std::make_shared<hc::MovieClip>();
+    k.group->name = "SearchGridGroup";
+    size_t rows = grid ? grid->size() : 0;
+    for (size_t y = 0; y < rows; ++y) {
+      auto& row = (*grid)[y];
+      for (size_t x = 0; x < row.size(); ++x) {
+        SearchArrayCell& cell = row[x];
+        auto box = library.createClip("SearchGridBox");
+        if (!box) continue;
+        box->name = "SearchGridBox";
+        box->gotoAndStop(cell.Status == "ItemFound" ? 90 : cell.Status == "NothingHere" ? 30 : 1);
+        box->x = kCell * static_cast<double>(x);
+        box->y = kCell * static_cast<double>(y);
+        cell.MC = box;
+        // The same text the button router makes from the pressed box.
+        pSearchMCObjList["SearchGridBox" + std::to_string(static_cast<int>(box->x)) +
+                         std::to_string(static_cast<int>(box->y))] =
+            hc::Point{static_cast<double>(x), static_cast<double>(y)};
+        k.group->addChild(box);
+        RouteToButtons(*this, *box);
+      }
+    }
+    double boxesWidth = k.group->width();
+    k.exit = library.createClip("SearchGridBoxExit");
+    if (k.exit) {
+      k.exit->name = "SearchGridExit";
+      k.exit->x = boxesWidth / 2 - 27;
+      k.exit->y = kCell * static_cast<double>(rows);
+      k.group->addChild(k.exit);
+      RouteToButtons(*this, *k.exit);
+    }
+    MainObj->addChild(k.group);
+    k.group->x = (640 - k.group->width()) / 2 + 25;
+    k.group->y = 120;
+
+    pShowZevavavisPatience = false;
+    k.header = library.createClip("ZevavaviPatienceMC");
+    if (k.header) {
+      k.header->name = "patienceHader";
+      k.header->x = 240;
+      k.header->y = 410;
+      MainObj->addChild(k.header);
+    }
+    DrawSearchGridHearts();
+
+    k.icon = library.createClip("SearchGridSearchIcon");
+    if (k.icon) {
+      k.icon->name = "search_icon";
+      k.icon->gotoAndStop(1);
+      k.group->addChild(k.icon);
+      RouteToButtons(*this, *k.icon);
+    }
+    if (rows > 0 && !(*grid)[0].empty())
+      pSearchIconPos = hc::Point{0, 0};
+    else
+      pSearchIconPos.reset();  // nothing to open: only the exit
+    pSearchGridState = "2";
+    return;
+  }
+
+  if (state == "2") {
+    pZevavavisPatienceIncrease = false;
+    if (k.icon) {
+      if (pSearchIconPos) {
+        k.icon->x = kCell * pSearchIconPos->x;
+        k.icon->y = kCell * pSearchIconPos->y;
+      } else if (k.exit) {
+        k.icon->x = k.exit->x;
+        k.icon->y = k.exit->y;
+      }
+    }
+    if (now - pSearchIconDelay <= 250) return;
+    const bool confirmKey = EnterKeydown || SpaceBar_Down;
+    if (pSearchIconPos) {
+      auto flag = pMouseActions.find("SEARCHGRIDBOX");
+      if (!confirmKey && flag == pMouseActions.end()) return;
+      if (flag != pMouseActions.end()) pMouseActions.erase(flag);
+      SearchArrayCell* cell = CellAt(grid, pSearchIconPos);
+      if (!cell || cell->Status != "Unknown") return;  // open already: nothing to charge
+      cell->Status = cell->Item ? "ItemFound" : "NothingHere";
+      if (auto box = cell->MC.lock()) box->gotoAndPlay(cell->Item ? 60 : 1);
+      nlohmann::json& opened = pAchievementObjValues["SearchSpaceOpened"];
+      opened = (opened.is_number_integer() ? opened.get<int64_t>() : 0) + 1;
+      if (k.icon) k.icon->gotoAndPlay(1);
+      k.iconFrame = 1;
+      pSearchIconDelay = now;
+      pSearchIconPosQueue = pSearchIconPos;
+      pSearchGridState = "3";
+      return;
+    }
+    // The exit is selected: the arrows come back into the grid.
+    size_t rows = grid ? grid->size() : 0;
+    if (rows > 0 && !(*grid)[0].empty()) {
+      double lastRow = static_cast<double>(rows - 1);
+      double lastCol = static_cast<double>((*grid)[rows - 1].size() - 1);
+      if (arrowRight) pSearchIconPos = hc::Point{lastCol, lastRow}, pSearchIconDelay = now;
+      if (arrowLeft) pSearchIconPos = hc::Point{0, lastRow}, pSearchIconDelay = now;
+      if (arrowUp) pSearchIconPos = hc::Point{0, lastRow}, pSearchIconDelay = now;
+      if (arrowDown) pSearchIconPos = hc::Point{0, 0}, pSearchIconDelay = now;
+    }
+    auto flag = pMouseActions.find("SEARCHGRIDEXIT");
+    if (confirmKey || flag != pMouseActions.end()) {
+      if (flag != pMouseActions.end()) pMouseActions.erase(flag);
+      pSearchGridState = "exit";
+    }
+    return;
+  }
+
+  if (state == "3") {
+    if (!k.hearts.empty()) {
+      hc::DisplayObject& last = *k.hearts.back();
+      last.alpha = std::max(0.0, last.alpha - Translate_Increment(0.015));
+    }
+    // Several timeline steps can pass in one slow frame: a wrap back to the
+    // start means frame 30 went by unseen.
+    int frame = k.icon ? k.icon->currentFrame() : 30;
+    bool ended = frame == 30 || frame < k.iconFrame;
+    k.iconFrame = frame;
+    if (!ended) return;
+    if (k.halfHeart && !k.hearts.empty()) k.hearts.back()->alpha = 0.5;
+    SearchArrayCell* cell = CellAt(grid, pSearchIconPos);
+    if (cell)
+      if (auto box = cell->MC.lock()) box->stop();
+    if (k.icon) k.icon->gotoAndStop(1);
+    if (cell && cell->Status == "ItemFound") {
+      pZevavavisPatience += 100;
+      if (pZevavavisPatience > pZevavavisPatienceMax) pZevavavisPatience = pZevavavisPatienceMax - 1;
+      DrawSearchGridHearts();
+      pSearchGridState = "ItemFound1";
+      return;
+    }
+    pSearchIconPos = pSearchIconPosQueue;
+    pMouseActions.erase("SEARCHGRIDBOX");
+    pSearchGridState = "2";
+    if (pZevavavisPatience >= 49) {
+      pZevavavisPatience -= 50;
+      DrawSearchGridHearts();
+      if (pZevavavisPatience < 49) {
+        auto pick = static_cast<size_t>(std::floor(platform_->random.next() * 3));
+        InitiateUIChatBubble("Zevavavi", kComplaints[std::min<size_t>(pick, 2)], std::nullopt,
+                             "Female1", false, false, false);
+        pSearchGridState = "PatienceGone";
+      }
+    }
+    return;
+  }
+
+  if (state == "ItemFound1") {
+    SearchArrayCell* cell = CellAt(grid, pSearchIconPos);
+    int32_t item = cell && cell->Item ? *cell->Item : 0;
+    std::string name = GetEntityNameFromID(item);
+    std::string shout = name;
+    std::transform(shout.begin(), shout.end(), shout.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    AddToInventory(item);
+    if (item == 504) CheckingAchievements("ToCatchaPredator");
+    InitalizeMessageStatusBox("Acquired " + name, IsTrashItem(item) ? 2 : 1);
+    InitiateUIChatBubble("Ruro", "I found a " + shout + (IsTrashItem(item) ? "..." : "!"),
+                         std::nullopt, "Male1", true, false, false);
+    hc::debug::trace(kChannel, "found ", item);
+    pSearchGridState = "ItemFound2";
+    return;
+  }
+
+  if (state == "ItemFound2" || state == "PatienceGone") {
+    if (UIChatBubbleState != "1") return;
+    pSearchIconPos = pSearchIconPosQueue;
+    pMouseActions.erase("SEARCHGRIDBOX");
+    pSearchGridState = state == "ItemFound2" ? "2" : "exit";
+    return;
+  }
+
+  if (state == "exit") CloseSearchGrid();
+}
 
 }  // namespace com::housecrash
