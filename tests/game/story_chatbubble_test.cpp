@@ -360,6 +360,18 @@ TEST_F(Bubble, MarkerGoesOnTheRoomMapAndCloseHidesIt) {
   EXPECT_FALSE(marker->visible);
 }
 
+TEST_F(Bubble, FindsTheMarkerWhereTheActionMenuLeftIt) {
+  hc::MovieClip* marker = s.highlighter();
+  ASSERT_NE(marker, nullptr);
+  g.gamemap->addChild(marker->shared_from_this());  // the menu marked an object first
+  marker->visible = false;
+  say("here", "None", true, hc::Point{10, 20});
+  ASSERT_TRUE(s.stepUntilBubble("2a"));
+  EXPECT_TRUE(marker->visible);
+  EXPECT_DOUBLE_EQ(marker->x, 10);
+  EXPECT_DOUBLE_EQ(marker->y, 20);
+}
+
 TEST_F(Bubble, CloseAppliesTheUnlocksItsLineAskedFor) {
   struct Case {
     bool unlockMenu, unlockTouch;

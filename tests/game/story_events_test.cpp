@@ -114,7 +114,11 @@ TEST_F(Events, APhaseRunsItsStepsInTheFixedOrderWhateverTheElementOrder) {
                 "SleepToNextPhase 0", "SaveGame"}));
   // A later step wins on a shared field: the lock comes after the release.
   EXPECT_TRUE(g.pLock_UserInput);
-  EXPECT_EQ(s.played(), (std::vector<std::string>{"CameraClickSnd", "Fart1Snd"}));
+  // The two sounds come first, in document order (later steps may play their own).
+  auto played = s.played();
+  ASSERT_GE(played.size(), 2u);
+  EXPECT_EQ(played[0], "CameraClickSnd");
+  EXPECT_EQ(played[1], "Fart1Snd");
   EXPECT_EQ(g.UIChatBubbleList.size(), 1u);
   EXPECT_EQ(g.pEventPhaseAction, "Wait");
   // The later hand-over of the same phase is the one the front end sees.

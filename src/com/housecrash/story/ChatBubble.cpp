@@ -60,9 +60,12 @@ void GameObjClass::UIChatBubble() {
       pChatBubbleClips.text = Keep<hc::TextField>(bubble->getChildByName("ui_chat_bubble_text"));
       pChatBubbleClips.skip = Keep<hc::TextField>(bubble->getChildByName("ui_chat_skip_text"));
     }
-    if (pChatBubbleClips.highlighter.expired())
-      pChatBubbleClips.highlighter =
-          Keep<hc::MovieClip>(MainObj->getChildByName("object_highlighter"));
+    if (pChatBubbleClips.highlighter.expired()) {
+      // Shared with the action menu: either may have moved it into the room map.
+      auto marker = Keep<hc::MovieClip>(MainObj->getChildByName("object_highlighter"));
+      if (!marker && gamemap) marker = Keep<hc::MovieClip>(gamemap->getChildByName("object_highlighter"));
+      pChatBubbleClips.highlighter = marker;
+    }
   }
   auto bubble = pChatBubbleClips.bubble.lock();
   auto field = pChatBubbleClips.text.lock();
