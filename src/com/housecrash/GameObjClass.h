@@ -402,6 +402,53 @@ class GameObjClass {
   void ClearGameSave();
   void LoadSceneClipSaveList();
 
+  // ===== Action menu ===========================================================
+  int32_t pOptionsEntityID = 0;
+  hc::Point pOptionsNPCPoint;  // in the room map: where the chosen clip stood
+  // The chosen guest; expired or empty once it has left, and for an object.
+  std::weak_ptr<NPC> pOptionsNPCObj;
+  pugi::xml_node pOptionsEntityXML;
+  pugi::xml_node pOptionsStateXML;  // null: the entity has no such state
+  std::shared_ptr<pugi::xml_document> pOptionsXMLDocument;  // keeps the two nodes valid
+  std::vector<std::string> pOptionsMenuActionsList;
+  struct OptionsMenuClips {
+    std::weak_ptr<hc::MovieClip> panel;
+    std::weak_ptr<hc::TextField> name;
+    std::weak_ptr<hc::DisplayObject> keys[7];  // look at, search, use, use item, punch, toss, talk
+    std::weak_ptr<hc::MovieClip> highlighter;
+    std::weak_ptr<hc::DisplayObject> logo;
+  };
+  OptionsMenuClips pOptionsMenuClips;
+  // Object clips of the room map by instance name, and the map they were found in.
+  std::map<std::string, std::weak_ptr<hc::DisplayObject>> pOptionsObjectClips;
+  hc::MovieClip* pOptionsObjectClipsMap = nullptr;
+  hc::MovieClip* OptionsMenuPanel();
+  hc::MovieClip* OptionsMenuHighlighter();
+  hc::DisplayObject* OptionsMenuLogo();
+  hc::DisplayObject* OptionsMenuObjectClip(const std::string& name);
+  void HideOptionsMenuHighlighter();
+  void BuildOptionsMenu();
+  void CarryOutMenuAction(std::string_view token);
+  void UseChosenItem();
+  // A menu line: stays until tapped away, then frees the menu and movement.
+  void QueueMenuLine(std::string speaker, std::string_view text, std::optional<hc::Point> at,
+                     const char* voice);
+
+  // ===== Inventory screen ======================================================
+  int32_t pInventoryPage = 1;
+  int64_t pInventoryDelay = 0;   // clock ms of the last arrow step or choice
+  int32_t pInventoryItemID = 0;  // the item chosen for the menu; 0: none
+  // Opens the screen for the menu's USE ITEM.
+  void ShowInventory();
+  struct InventoryClips {
+    std::weak_ptr<hc::DisplayObject> panel;
+    std::weak_ptr<hc::TextField> fields[9];  // slot_1 to slot_7, more, close
+  };
+  InventoryClips pInventoryClips;
+  hc::DisplayObject* InventoryPanel();
+  int32_t InventoryPageCount() const;
+  void DrawInventoryPage();
+
   // ===== Game save, tutorial, search grid ======================================
   // Written into the save as they are; nothing reads them back.
   std::string pLastLevel;

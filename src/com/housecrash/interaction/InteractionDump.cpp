@@ -13,6 +13,23 @@ void GameObjClass::DumpInteractionState(nlohmann::json& out) const {
   out["pRoomObject_RegistryList"] = std::move(rooms);
   out["pOptionsMenuLocked"] = pOptionsMenuLocked;
 
+  // Action menu and inventory screen.
+  out["pOptionsMenuState"] = pOptionsMenuState;
+  out["pOptionsEntityID"] = pOptionsEntityID;
+  out["pOptionsNPCPoint"] = {pOptionsNPCPoint.x, pOptionsNPCPoint.y};
+  out["pOptionsMenuActionsList"] = pOptionsMenuActionsList;
+  out["pInventoryState"] = pInventoryState;
+  out["pInventoryPage"] = pInventoryPage;
+  out["pInventorySlotPointer"] = pInventorySlotPointer;
+  out["pInventoryItemID"] = pInventoryItemID;
+  nlohmann::json items = nlohmann::json::array();
+  for (const InventoryEntry& item : pInventoryList) {
+    nlohmann::json row = {{"ID", item.ID}};
+    if (item.Name) row["Name"] = *item.Name;
+    items.push_back(std::move(row));
+  }
+  out["pInventoryList"] = std::move(items);
+
   // Tutorial and search grid.
   out["pTutorialValueList"] = pTutorialValueList;
   out["pSearchGridState"] = pSearchGridState;

@@ -4,9 +4,6 @@
 namespace com::housecrash {
 
 // Not built yet: each call does nothing but say that it was made.
-void GameObjClass::InitInventoryButtons() {
-  hc::debug::trace("pending", "InitInventoryButtons");
-}
 void GameObjClass::LoadGameAchievements() {
   hc::debug::trace("pending", "LoadGameAchievements");
 }
