@@ -65,7 +65,9 @@ struct Story {
   Main& main() { return *headless.main; }
   int64_t now() { return headless.clock.nowMs(); }
 
-  void events(std::string_view text) { g().pStoryEventsXML = com::housecrash::StoryEventsXML::Parse(text); }
+  void events(std::string_view text) {
+    g().pStoryEventsXML = com::housecrash::StoryEventsXML::Parse(text);
+  }
   void entities(std::string_view text) {
     g().pStoryEntitiesXML = com::housecrash::StoryEntitiesXML::Parse(text);
   }
@@ -122,9 +124,14 @@ struct Story {
   }
 
   com::housecrash::ClientCharacter& makePlayer(double x = 400, double z = 400) {
-    com::housecrash::CharacterCreationObject record{.X = x, .Y = 0, .Z = z, .spd = 10,
-                                                    .action = "sf", .mode = "stand",
-                                                    .type = "Human", .theme = "Ruro"};
+    com::housecrash::CharacterCreationObject record{.X = x,
+                                                    .Y = 0,
+                                                    .Z = z,
+                                                    .spd = 10,
+                                                    .action = "sf",
+                                                    .mode = "stand",
+                                                    .type = "Human",
+                                                    .theme = "Ruro"};
     auto* p = g().CreateCharacter<com::housecrash::ClientCharacter>(&g(), record);
     g().pActiveCharacterClassRef = p;
     return *p;

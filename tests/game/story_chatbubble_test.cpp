@@ -80,7 +80,8 @@ TEST_F(Bubble, WaitsAreStrict) {
   struct Case {
     const char* what;
     int waitMs;
-  } cases[] = {{"typing", 30}, {"paragraph pause", 1500}, {"auto close", 3000}, {"skip guard", 250}};
+  } cases[] = {
+      {"typing", 30}, {"paragraph pause", 1500}, {"auto close", 3000}, {"skip guard", 250}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Story t;
@@ -109,7 +110,8 @@ TEST_F(Bubble, WaitsAreStrict) {
       t.step(1);
       EXPECT_EQ(gg.UIChatBubbleState, "5");
     } else {
-      gg.InitiateUIChatBubble("R", "abcdefghijklmnopqrstuvwxyz", std::nullopt, "None", false, false);
+      gg.InitiateUIChatBubble("R", "abcdefghijklmnopqrstuvwxyz", std::nullopt, "None", false,
+                              false);
       ASSERT_TRUE(t.stepUntilBubble("3"));
       gg.SpaceBar_Down = true;
       t.step(c.waitMs);
@@ -240,7 +242,8 @@ TEST_F(Bubble, TwoQueuedLinesShowIdleInExactlyOneFrameBetweenThem) {
   for (int i = 0; i < 400 && !g.UIChatBubbleList.empty(); ++i) {
     s.step();
     if (g.UIChatBubbleList.size() == 1) firstClosed = true;
-    if (firstClosed && g.UIChatBubbleList.size() == 1 && g.UIChatBubbleState == "1") ++idleAfterFirst;
+    if (firstClosed && g.UIChatBubbleList.size() == 1 && g.UIChatBubbleState == "1")
+      ++idleAfterFirst;
   }
   EXPECT_EQ(idleAfterFirst, 1);
 }

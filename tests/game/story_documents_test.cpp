@@ -17,9 +17,16 @@ TEST(StoryValues, NumbersAreDecimalTextTruncatedTowardZero) {
     int32_t asInt;
     double asNumber;
   } cases[] = {
-      {"2.9", 2, 2.9},      {"-2.9", -2, -2.9},  {"500", 500, 500},   {"", 0, 0},
-      {"abc", 0, 0},        {"12abc", 0, 0},     {"0.5", 0, 0.5},     {"+7", 7, 7},
-      {"1e3", 1000, 1000},  {"99999999999", 2147483647, 99999999999.0},
+      {"2.9", 2, 2.9},
+      {"-2.9", -2, -2.9},
+      {"500", 500, 500},
+      {"", 0, 0},
+      {"abc", 0, 0},
+      {"12abc", 0, 0},
+      {"0.5", 0, 0.5},
+      {"+7", 7, 7},
+      {"1e3", 1000, 1000},
+      {"99999999999", 2147483647, 99999999999.0},
       {"-99999999999", -2147483647 - 1, -99999999999.0},
   };
   for (const Case& c : cases) {
@@ -30,12 +37,13 @@ TEST(StoryValues, NumbersAreDecimalTextTruncatedTowardZero) {
 
 TEST(StoryValues, SwitchesTokensAndPositions) {
   EXPECT_TRUE(story::IsTrue("true"));
-  for (const char* t : {"True", "TRUE", "1", "", "yes", "false"}) EXPECT_FALSE(story::IsTrue(t)) << t;
+  for (const char* t : {"True", "TRUE", "1", "", "yes", "false"})
+    EXPECT_FALSE(story::IsTrue(t)) << t;
 
   EXPECT_TRUE(story::HasToken("LOOK AT,SEARCH,USE ITEM", "USE ITEM"));
   EXPECT_TRUE(story::HasToken("PUNCH,TOSS,TALK", "TALK"));
-  EXPECT_FALSE(story::HasToken("LOOKAT", "LOOK AT"));        // the misspelt token enables nothing
-  EXPECT_FALSE(story::HasToken("USE ITEM", "USE"));          // pieces compare whole
+  EXPECT_FALSE(story::HasToken("LOOKAT", "LOOK AT"));  // the misspelt token enables nothing
+  EXPECT_FALSE(story::HasToken("USE ITEM", "USE"));    // pieces compare whole
   EXPECT_FALSE(story::HasToken("", "USE"));
 
   auto xyz = story::SplitThree("200,0,500");
@@ -124,7 +132,8 @@ TEST(StoryEntitiesReader, RandomLineIsTheIntegerPartOfRandomTimesCount) {
     double r;
     const char* line;
   } cases[] = {{0.0, "a"}, {0.2499, "a"}, {0.25, "b"}, {0.74, "c"}, {0.75, "d"}, {0.9999, "d"}};
-  for (const Case& c : cases) EXPECT_EQ(StoryEntitiesXML::RandomLine(talk, "TEXT", c.r), c.line) << c.r;
+  for (const Case& c : cases)
+    EXPECT_EQ(StoryEntitiesXML::RandomLine(talk, "TEXT", c.r), c.line) << c.r;
   EXPECT_EQ(StoryEntitiesXML::RandomLine(talk, "INFO", 0.5), "");
 }
 

@@ -18,7 +18,8 @@ using storytest::TraceLog;
 
 // A document with one event 9 whose phases are `phases`.
 std::string OneEvent(const std::string& phases, int id = 9) {
-  return "<StoryEvents><Event><ID>" + std::to_string(id) + "</ID>" + phases + "</Event></StoryEvents>";
+  return "<StoryEvents><Event><ID>" + std::to_string(id) + "</ID>" + phases +
+         "</Event></StoryEvents>";
 }
 
 constexpr const char* kEntities = R"(
@@ -49,12 +50,20 @@ struct Events : ::testing::Test {
   void start(int id = 9) { g.InitiateEvent(id); }
 
   RunningMate& companion() {
-    CharacterCreationObject r{.X = 280, .Y = 0, .Z = 325, .spd = 10, .mode = "Follow", .type = "Zevavavi"};
+    CharacterCreationObject r{
+        .X = 280, .Y = 0, .Z = 325, .spd = 10, .mode = "Follow", .type = "Zevavavi"};
     return *g.CreateCharacter<RunningMate>(&g, r);
   }
   NPC& guest(int id, const std::string& room, double x = 300, double z = 400) {
-    CharacterCreationObject r{.X = x, .Y = 0, .Z = z, .action = "sf", .mode = "Idle", .type = "Puzzle",
-                              .subtype = "Puzzle01", .room = room, .id = id};
+    CharacterCreationObject r{.X = x,
+                              .Y = 0,
+                              .Z = z,
+                              .action = "sf",
+                              .mode = "Idle",
+                              .type = "Puzzle",
+                              .subtype = "Puzzle01",
+                              .room = room,
+                              .id = id};
     NPC* n = g.CreateCharacter<NPC>(&g, r);
     g.pEntity_RegistryList[com::housecrash::GameObjClass::EntityKey(id)] = {"1", "NPC", 0};
     return *n;
@@ -102,16 +111,34 @@ TEST_F(Events, APhaseRunsItsStepsInTheFixedOrderWhateverTheElementOrder) {
   start();
   s.step();
   EXPECT_EQ(log.with("step "),
-            (std::vector<std::string>{
-                "Chat Ruro", "SceneClip room1_couch2", "MainCharacter Ruro", "PunchNPC 100",
-                "PunchZevavavi", "PlaySound CameraClick", "PlaySound Fart1",
-                "ChangeEntityState 200 to 2", "GotoNewRoom Kitchen",
-                "AddInventoryItem 500: Acquired Contact Lens", "CustomCode EndGame",
-                "CheckAchievement TopGun", "SolvedPuzzle 3", "VibrateMobileDevice 120",
-                "HapticMobileDevice 49", "MaxPatience", "PatienceMeterOn", "HCMMeterOn", "ACMMeterOn",
-                "RemoveInventoryItem 500", "ShowApartmentMeter", "AdjustApartmentMeter 1",
-                "GotoNextPhaseAfterChat", "LockMovement", "LockOptionsMenu", "UnlockOptionsMenu",
-                "SleepToNextPhase 0", "SaveGame"}));
+            (std::vector<std::string>{"Chat Ruro",
+                                      "SceneClip room1_couch2",
+                                      "MainCharacter Ruro",
+                                      "PunchNPC 100",
+                                      "PunchZevavavi",
+                                      "PlaySound CameraClick",
+                                      "PlaySound Fart1",
+                                      "ChangeEntityState 200 to 2",
+                                      "GotoNewRoom Kitchen",
+                                      "AddInventoryItem 500: Acquired Contact Lens",
+                                      "CustomCode EndGame",
+                                      "CheckAchievement TopGun",
+                                      "SolvedPuzzle 3",
+                                      "VibrateMobileDevice 120",
+                                      "HapticMobileDevice 49",
+                                      "MaxPatience",
+                                      "PatienceMeterOn",
+                                      "HCMMeterOn",
+                                      "ACMMeterOn",
+                                      "RemoveInventoryItem 500",
+                                      "ShowApartmentMeter",
+                                      "AdjustApartmentMeter 1",
+                                      "GotoNextPhaseAfterChat",
+                                      "LockMovement",
+                                      "LockOptionsMenu",
+                                      "UnlockOptionsMenu",
+                                      "SleepToNextPhase 0",
+                                      "SaveGame"}));
   // A later step wins on a shared field: the lock comes after the release.
   EXPECT_TRUE(g.pLock_UserInput);
   // The two sounds come first, in document order (later steps may play their own).
@@ -175,7 +202,7 @@ TEST_F(Events, AChatPhaseGoesOnInTheFrameItsBubbleCloses) {
   }
   ASSERT_EQ(g.UIChatBubbleState, "1");
   EXPECT_EQ(g.pEventPhasePointer, 1);  // same frame as the close
-  EXPECT_TRUE(g.pLock_UserInput);  // an event's own line never frees movement
+  EXPECT_TRUE(g.pLock_UserInput);      // an event's own line never frees movement
 }
 
 TEST_F(Events, AChatQueuedBehindAnotherLineGoesOnWhenTheEarlierLineCloses) {
@@ -266,8 +293,12 @@ TEST_F(Events, SceneClipChangesTheClipAndRecordsOnlyWhatItGave) {
   EXPECT_FALSE(couch->visible);  // only "true" shows
   EXPECT_DOUBLE_EQ(couch->alpha, 0.25);
   nlohmann::json first = g.pSceneClipSaveList.at("room1_couch2");
-  EXPECT_EQ(first, (nlohmann::json{{"Parent", "Gamemap"}, {"Name", "room1_couch2"}, {"Posx", 12},
-                                   {"PosY", -3}, {"Visible", false}, {"Alpha", 0.25}}));
+  EXPECT_EQ(first, (nlohmann::json{{"Parent", "Gamemap"},
+                                   {"Name", "room1_couch2"},
+                                   {"Posx", 12},
+                                   {"PosY", -3},
+                                   {"Visible", false},
+                                   {"Alpha", 0.25}}));
   s.steps(2);
   EXPECT_TRUE(couch->visible);
   // The later phase's record replaces the earlier one whole.
@@ -284,20 +315,22 @@ TEST_F(Events, SceneClipFindsItsClipInEachContainer) {
     const char* name;
     std::function<hc::DisplayObject*(Story&)> find;
   } cases[] = {
-      {"Gamemap", "room1_couch2", [](Story& t) { return t.g().gamemap->getChildByName("room1_couch2"); }},
+      {"Gamemap", "room1_couch2",
+       [](Story& t) { return t.g().gamemap->getChildByName("room1_couch2"); }},
       {"MasterBath", "masterbath_glass1",
        [](Story& t) { return t.g().gamemap->findPath("masterbath_bg/masterbath_glass1"); }},
       {"KitchenCollis", "kitchen_blockade",
        [](Story& t) { return t.main().findPath("kitchen_collis_map/kitchen_blockade"); }},
-      {"Main", "ui_chat_bubble", [](Story& t) { return t.main().getChildByName("ui_chat_bubble"); }},
+      {"Main", "ui_chat_bubble",
+       [](Story& t) { return t.main().getChildByName("ui_chat_bubble"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.parent);
     Story t;
     hc::DisplayObject* clip = c.find(t);
     ASSERT_NE(clip, nullptr);
-    t.events(OneEvent(std::string("<Phase><SceneClip><Parent>") + c.parent + "</Parent><Name>" + c.name +
-                      "</Name><PosX>0</PosX><PosY>0</PosY></SceneClip></Phase>"));
+    t.events(OneEvent(std::string("<Phase><SceneClip><Parent>") + c.parent + "</Parent><Name>" +
+                      c.name + "</Name><PosX>0</PosX><PosY>0</PosY></SceneClip></Phase>"));
     clip->x = clip->y = 77;
     t.g().InitiateEvent(9);
     t.step();
@@ -395,8 +428,10 @@ TEST_F(Events, ChatMarkersComeFromHighlightOrTheGuest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.elements);
     g.UIChatBubbleList.clear();
-    doc(std::string("<Phase><Chat><Name>N</Name><Text>T</Text><VoiceType></VoiceType><AutoClose>true</AutoClose>"
-                    "<UnlockOptionsMenu>true</UnlockOptionsMenu>") + c.elements + "</Chat></Phase>");
+    doc(std::string("<Phase><Chat><Name>N</Name><Text>T</Text><VoiceType></"
+                    "VoiceType><AutoClose>true</AutoClose>"
+                    "<UnlockOptionsMenu>true</UnlockOptionsMenu>") +
+        c.elements + "</Chat></Phase>");
     start();
     g.EventSystem();
     ASSERT_EQ(g.UIChatBubbleList.size(), 1u);
@@ -480,7 +515,8 @@ TEST_F(Events, CustomCodesAchievementsAndPuzzles) {
   struct Case {
     const char* code;
     const char* frontend;
-  } codes[] = {{"PlayDuvurevuvRetro", "FadeOutToMiniGame"}, {"EndGame", "FadeOutToCredits"},
+  } codes[] = {{"PlayDuvurevuvRetro", "FadeOutToMiniGame"},
+               {"EndGame", "FadeOutToCredits"},
                {"Credits", "preBoardSetup"}};
   for (const Case& c : codes) {
     SCOPED_TRACE(c.code);

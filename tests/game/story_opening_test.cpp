@@ -13,8 +13,9 @@ namespace {
 
 std::filesystem::path shotDir() {
   const char* bin = std::getenv("HC_BINARY_DIR");
-  std::filesystem::path dir = bin ? std::filesystem::path(bin) / "story_shots"
-                                  : std::filesystem::temp_directory_path() / "housecrash_story_shots";
+  std::filesystem::path dir =
+      bin ? std::filesystem::path(bin) / "story_shots"
+          : std::filesystem::temp_directory_path() / "housecrash_story_shots";
   std::filesystem::create_directories(dir);
   return dir;
 }
@@ -25,8 +26,8 @@ TEST(StoryOpening, TheOpeningRunsInANewGame) {
   s.realDocuments();
   g.pActiveLevel = "Hallway";
   auto& ruro = s.makePlayer(280, 375);
-  com::housecrash::CharacterCreationObject zevRecord{.X = 280, .Y = 0, .Z = 325, .spd = 10,
-                                                     .mode = "Follow", .type = "Zevavavi"};
+  com::housecrash::CharacterCreationObject zevRecord{
+      .X = 280, .Y = 0, .Z = 325, .spd = 10, .mode = "Follow", .type = "Zevavavi"};
   auto* zev = g.CreateCharacter<com::housecrash::RunningMate>(&g, zevRecord);
   g.CreateInitialNPCs();
   g.InitializeRoomObjects();

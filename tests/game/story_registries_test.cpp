@@ -67,9 +67,9 @@ TEST(EntityRegistries, NewGameEntersStaticObjectsOnly) {
   EXPECT_EQ(g.pEntity_RegistryList["eid208"].Index, 2);
 
   // Every listed room has a map; a room nobody listed gets one on demand.
-  for (const char* room : {"Kitchen", "HalfBath", "GameRoom", "HallwayRoom2", "MasterBath",
-                           "MasterBedroom", "GuestRoom3", "GuestRoom2", "GuestRoom1",
-                           "HallwayRoom1", "Room1", "Hallway"})
+  for (const char* room :
+       {"Kitchen", "HalfBath", "GameRoom", "HallwayRoom2", "MasterBath", "MasterBedroom",
+        "GuestRoom3", "GuestRoom2", "GuestRoom1", "HallwayRoom1", "Room1", "Hallway"})
     EXPECT_TRUE(g.pRoomObject_RegistryList.count(room)) << room;
   EXPECT_TRUE(g.pRoomObject_RegistryList["Hallway"].empty());
   EXPECT_EQ(g.pRoomObject_RegistryList["Garden"]["eid250"].SceneClipName, "garden_shed");
@@ -141,10 +141,11 @@ TEST(EntityRegistries, TheRealDocumentGivesTheBuiltCounts) {
   struct Room {
     const char* name;
     size_t objects;
-  } rooms[] = {{"Room1", 7},      {"HallwayRoom1", 6}, {"HallwayRoom2", 9}, {"GuestRoom1", 7},
+  } rooms[] = {{"Room1", 7},      {"HallwayRoom1", 6}, {"HallwayRoom2", 9},  {"GuestRoom1", 7},
                {"GuestRoom2", 6}, {"GuestRoom3", 4},   {"MasterBedroom", 5}, {"MasterBath", 2},
                {"GameRoom", 2},   {"HalfBath", 3},     {"Kitchen", 6},       {"Hallway", 0}};
-  for (const Room& r : rooms) EXPECT_EQ(g.pRoomObject_RegistryList[r.name].size(), r.objects) << r.name;
+  for (const Room& r : rooms)
+    EXPECT_EQ(g.pRoomObject_RegistryList[r.name].size(), r.objects) << r.name;
 
   const auto& drink = g.pEntity_RegistryList["eid214"];
   EXPECT_EQ(drink.CurrentState, "1");

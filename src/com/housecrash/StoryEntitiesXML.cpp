@@ -8,7 +8,9 @@
 
 namespace com::housecrash {
 
-StoryEntitiesXML::StoryEntitiesXML() { hc::debug::trace("story", "StoryEntitiesXML"); }
+StoryEntitiesXML::StoryEntitiesXML() {
+  hc::debug::trace("story", "StoryEntitiesXML");
+}
 
 std::shared_ptr<pugi::xml_document> StoryEntitiesXML::TheStoryEntitiesXML() const {
   return Parse(hc::content::storyEntitiesText());

@@ -6,7 +6,9 @@
 
 namespace com::housecrash {
 
-StoryEventsXML::StoryEventsXML() { hc::debug::trace("story", "StoryEventsXML"); }
+StoryEventsXML::StoryEventsXML() {
+  hc::debug::trace("story", "StoryEventsXML");
+}
 
 std::shared_ptr<pugi::xml_document> StoryEventsXML::TheStoryEventsXML() const {
   return Parse(hc::content::storyEventsText());

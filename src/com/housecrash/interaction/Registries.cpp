@@ -13,7 +13,9 @@ namespace com::housecrash {
 using story::ChildText;
 using story::ToInt;
 
-std::string GameObjClass::EntityKey(int32_t id) { return "eid" + std::to_string(id); }
+std::string GameObjClass::EntityKey(int32_t id) {
+  return "eid" + std::to_string(id);
+}
 
 EntityRegistryEntry* GameObjClass::FindEntityRegistryEntry(int32_t id) {
   auto it = pEntity_RegistryList.find(EntityKey(id));
@@ -21,9 +23,9 @@ EntityRegistryEntry* GameObjClass::FindEntityRegistryEntry(int32_t id) {
 }
 
 void GameObjClass::InitializeRoomObjects() {
-  static const char* const kRooms[] = {"Kitchen",     "HalfBath",      "GameRoom",   "HallwayRoom2",
-                                       "MasterBath",  "MasterBedroom", "GuestRoom3", "GuestRoom2",
-                                       "GuestRoom1",  "HallwayRoom1",  "Room1",      "Hallway"};
+  static const char* const kRooms[] = {"Kitchen",    "HalfBath",      "GameRoom",   "HallwayRoom2",
+                                       "MasterBath", "MasterBedroom", "GuestRoom3", "GuestRoom2",
+                                       "GuestRoom1", "HallwayRoom1",  "Room1",      "Hallway"};
   for (const char* room : kRooms) pRoomObject_RegistryList[room] = {};
   if (!pStoryEntitiesXML) return;
 
@@ -45,7 +47,8 @@ void GameObjClass::InitializeRoomObjects() {
       std::string room(ChildText(state, "Room"));
       auto map = pRoomObject_RegistryList.find(room);
       if (map == pRoomObject_RegistryList.end()) {
-        map = pRoomObject_RegistryList.emplace(room, std::map<std::string, RoomObjectEntry>{}).first;
+        map =
+            pRoomObject_RegistryList.emplace(room, std::map<std::string, RoomObjectEntry>{}).first;
         hc::debug::trace("registry", "new room map ", room);
       }
       RoomObjectEntry& entry = map->second[key];
@@ -68,7 +71,8 @@ void GameObjClass::InitializeRoomObjects() {
       entry.SearchArray = GenerateSearchArray(rows, cols, items);
     }
   }
-  hc::debug::trace("registry", "SearchSpaceCount ", pAchievementObjValues["SearchSpaceCount"].dump());
+  hc::debug::trace("registry", "SearchSpaceCount ",
+                   pAchievementObjValues["SearchSpaceCount"].dump());
 }
 
 }  // namespace com::housecrash

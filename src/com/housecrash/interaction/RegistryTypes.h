@@ -14,8 +14,8 @@ namespace com::housecrash {
 
 // One box of a search grid.
 struct SearchArrayCell {
-  std::string Status = "Unknown";  // "Unknown", "NothingHere", "ItemFound"
-  std::optional<int32_t> Item;     // the hidden item's entity ID; none: "None"
+  std::string Status = "Unknown";   // "Unknown", "NothingHere", "ItemFound"
+  std::optional<int32_t> Item;      // the hidden item's entity ID; none: "None"
   std::weak_ptr<hc::MovieClip> MC;  // the box while the grid is open; never saved
 };
 

@@ -63,7 +63,8 @@ void GameObjClass::UIChatBubble() {
     if (pChatBubbleClips.highlighter.expired()) {
       // Shared with the action menu: either may have moved it into the room map.
       auto marker = Keep<hc::MovieClip>(MainObj->getChildByName("object_highlighter"));
-      if (!marker && gamemap) marker = Keep<hc::MovieClip>(gamemap->getChildByName("object_highlighter"));
+      if (!marker && gamemap)
+        marker = Keep<hc::MovieClip>(gamemap->getChildByName("object_highlighter"));
       pChatBubbleClips.highlighter = marker;
     }
   }
@@ -110,7 +111,8 @@ void GameObjClass::UIChatBubble() {
     size_t longest = 0;
     for (size_t start = 0;;) {
       size_t caret = text.find('^', start);
-      std::string_view p = text.substr(start, caret == std::string_view::npos ? caret : caret - start);
+      std::string_view p =
+          text.substr(start, caret == std::string_view::npos ? caret : caret - start);
       pChatBubbleParagraphs.push_back(p);
       longest = std::max(longest, p.size());
       if (caret == std::string_view::npos) break;

@@ -31,8 +31,8 @@ std::optional<hc::Point> ClipPoint(const CharacterClass* c) {
 
 bool IsAchievementCode(std::string_view code) {
   static constexpr std::string_view kCodes[] = {
-      "ItsGameTime",      "TopGun",       "NoRighttoPrivacy", "KitchenNightmares", "FinalFrontier",
-      "NerveofaPerv",     "ToCatchaPredator", "BurgerDebtRepaid", "PartysOver",    "LadiesMan"};
+      "ItsGameTime",  "TopGun",           "NoRighttoPrivacy", "KitchenNightmares", "FinalFrontier",
+      "NerveofaPerv", "ToCatchaPredator", "BurgerDebtRepaid", "PartysOver",        "LadiesMan"};
   for (std::string_view c : kCodes)
     if (c == code) return true;
   return false;
@@ -66,7 +66,7 @@ void GameObjClass::EventSystem() {
     if (!pEventNodeLookedUp || pEventNodeDocument != pStoryEventsXML) {
       pEventNodeDocument = pStoryEventsXML;
       pEventNode = pStoryEventsXML ? StoryEventsXML::FindEvent(*pStoryEventsXML, pEventID)
-                                       : pugi::xml_node();
+                                   : pugi::xml_node();
       pEventNodeLookedUp = true;
       if (!pEventNode) hc::debug::trace(kChannel, "no event ", pEventID);
     }
@@ -139,12 +139,15 @@ void GameObjClass::ExecuteEventPhase(pugi::xml_node phase) {
     std::string_view name = ChildText(sc, "Name");
     hc::MovieClip* map = gamemap ? gamemap : MainObj->getChild<hc::MovieClip>("gamemap");
     hc::DisplayObjectContainer* container = nullptr;
-    if (parent == "Main") container = MainObj;
-    else if (parent == "Gamemap") container = map;
+    if (parent == "Main")
+      container = MainObj;
+    else if (parent == "Gamemap")
+      container = map;
     else if (parent == "MasterBath" && map)
       container = dynamic_cast<hc::DisplayObjectContainer*>(map->getChildByName("masterbath_bg"));
     else if (parent == "KitchenCollis")
-      container = dynamic_cast<hc::DisplayObjectContainer*>(MainObj->getChildByName("kitchen_collis_map"));
+      container =
+          dynamic_cast<hc::DisplayObjectContainer*>(MainObj->getChildByName("kitchen_collis_map"));
     hc::DisplayObject* clip = container ? container->getChildByName(name) : nullptr;
     if (!clip) {
       hc::debug::trace(kChannel, "step SceneClip: no clip ", name, " in ", parent);
@@ -153,7 +156,8 @@ void GameObjClass::ExecuteEventPhase(pugi::xml_node phase) {
       SceneClipSaveEntry entry{.Parent = std::string(parent), .Name = std::string(name)};
       if (HasChild(sc, "PosX")) clip->x = *(entry.Posx = ToInt(ChildText(sc, "PosX")));
       if (HasChild(sc, "PosY")) clip->y = *(entry.PosY = ToInt(ChildText(sc, "PosY")));
-      if (HasChild(sc, "Visible")) clip->visible = *(entry.Visible = IsTrue(ChildText(sc, "Visible")));
+      if (HasChild(sc, "Visible"))
+        clip->visible = *(entry.Visible = IsTrue(ChildText(sc, "Visible")));
       if (HasChild(sc, "Alpha")) clip->alpha = *(entry.Alpha = ToNumber(ChildText(sc, "Alpha")));
       auto* movie = dynamic_cast<hc::MovieClip*>(clip);
       if (HasChild(sc, "StopAtFrame")) {
@@ -172,8 +176,10 @@ void GameObjClass::ExecuteEventPhase(pugi::xml_node phase) {
   if (pugi::xml_node mc = phase.child("MainCharacter")) {
     std::string_view who = ChildText(mc, "Name");
     CharacterClass* c = nullptr;
-    if (who == "Ruro") c = pActiveCharacterClassRef;
-    else if (who == "Zevavavi") c = pRunningMateClassRef;
+    if (who == "Ruro")
+      c = pActiveCharacterClassRef;
+    else if (who == "Zevavavi")
+      c = pRunningMateClassRef;
     if (!c) {
       hc::debug::trace(kChannel, "step MainCharacter: nobody called '", who, "'");
     } else {
@@ -241,7 +247,8 @@ void GameObjClass::ExecuteEventPhase(pugi::xml_node phase) {
           break;
         }
       if (guest && pStoryEntitiesXML) {
-        for (pugi::xml_node e : StoryEntitiesXML::Root(*pStoryEntitiesXML).children("StoryEntity")) {
+        for (pugi::xml_node e :
+             StoryEntitiesXML::Root(*pStoryEntitiesXML).children("StoryEntity")) {
           if (ToInt(ChildText(e, "ID")) != id) continue;
           for (pugi::xml_node st : e.children("State")) {
             if (ToInt(ChildText(st, "StateID")) != stateID) continue;
@@ -259,8 +266,10 @@ void GameObjClass::ExecuteEventPhase(pugi::xml_node phase) {
   // 8: a room change through the front end's fade; the rest of the phase still runs.
   if (pugi::xml_node room = phase.child("GotoNewRoom")) {
     hc::debug::trace(kChannel, "step GotoNewRoom ", ChildText(room, "NextRoom"));
-    if (auto marker = pChatBubbleClips.highlighter.lock()) marker->visible = false;
-    else if (auto* m = MainObj->getChildByName("object_highlighter")) m->visible = false;
+    if (auto marker = pChatBubbleClips.highlighter.lock())
+      marker->visible = false;
+    else if (auto* m = MainObj->getChildByName("object_highlighter"))
+      m->visible = false;
     pNextLevel = ChildText(room, "NextRoom");
     auto xyz = story::SplitThree(ChildText(room, "TeleportPos"));
     pActiveTeleportPos = {world::WorldNumber(xyz[0]), world::WorldNumber(xyz[1]),
@@ -317,7 +326,8 @@ void GameObjClass::ExecuteEventPhase(pugi::xml_node phase) {
     VibrateMobileDevice(ms);
   }
   if (HasChild(phase, "HapticMobileDevice")) {
-    hc::debug::trace(kChannel, "step HapticMobileDevice ", ToNumber(ChildText(phase, "HapticMobileDevice")));
+    hc::debug::trace(kChannel, "step HapticMobileDevice ",
+                     ToNumber(ChildText(phase, "HapticMobileDevice")));
   }
 
   // 15-18: patience and the meters.
@@ -400,8 +410,8 @@ void GameObjClass::PlayEventSound(std::string_view name) {
   } else if (name == "EndingMusic") {
     pSoundChannel1.stop();
     if (EndingMusicSnd_Snd)
-      pSoundChannel1 =
-          EndingMusicSnd_Snd->play(0, static_cast<uint32_t>(std::numeric_limits<int32_t>::max()), volume);
+      pSoundChannel1 = EndingMusicSnd_Snd->play(
+          0, static_cast<uint32_t>(std::numeric_limits<int32_t>::max()), volume);
   } else if (name == "NeedleScratch") {
     pSoundChannel1.stop();
     if (auto snd = platform_->library.createSound("NeedleScratchSnd"))
@@ -413,11 +423,16 @@ void GameObjClass::PlayEventSound(std::string_view name) {
     pSoundChannel1.stop();
   } else {
     static constexpr std::pair<std::string_view, const char*> kEffects[] = {
-        {"FlameOn", "FlameOnSnd"},         {"FlameOff", "FlameOffSnd"},
-        {"Eating", "EatingSnd"},           {"LockOpen", "LockOpenSnd"},
-        {"Fart1", "Fart1Snd"},             {"Fart2", "Fart2Snd"},
-        {"CleanTrash", "CleanTrashSnd"},   {"CleanDishes", "CleanDishesSnd"},
-        {"CleanDusting", "CleanDustingSnd"}, {"CleanSpray", "CleanSpraySnd"}};
+        {"FlameOn", "FlameOnSnd"},
+        {"FlameOff", "FlameOffSnd"},
+        {"Eating", "EatingSnd"},
+        {"LockOpen", "LockOpenSnd"},
+        {"Fart1", "Fart1Snd"},
+        {"Fart2", "Fart2Snd"},
+        {"CleanTrash", "CleanTrashSnd"},
+        {"CleanDishes", "CleanDishesSnd"},
+        {"CleanDusting", "CleanDustingSnd"},
+        {"CleanSpray", "CleanSpraySnd"}};
     for (const auto& [word, symbol] : kEffects)
       if (word == name) {
         once(symbol, 1);

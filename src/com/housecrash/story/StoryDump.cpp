@@ -23,9 +23,9 @@ void GameObjClass::DumpStoryState(nlohmann::json& out) const {
   auto text = pChatBubbleClips.text.lock();
   out["ui_chat_bubble_text"] = text ? nlohmann::json(text->text) : nlohmann::json();
   auto bubble = pChatBubbleClips.bubble.lock();
-  out["ui_chat_bubble"] = bubble ? nlohmann::json{{"visible", bubble->visible},
-                                                  {"scale", bubble->scaleX}}
-                                 : nlohmann::json();
+  out["ui_chat_bubble"] =
+      bubble ? nlohmann::json{{"visible", bubble->visible}, {"scale", bubble->scaleX}}
+             : nlohmann::json();
 }
 
 }  // namespace com::housecrash

@@ -12,10 +12,10 @@ namespace com::housecrash {
 
 // One queued line of the chat bubble; never changed once queued.
 struct ChatBubbleRequest {
-  std::string EntityName;  // shown followed by ": "
-  std::string Text;        // "^" starts a new paragraph
+  std::string EntityName;                   // shown followed by ": "
+  std::string Text;                         // "^" starts a new paragraph
   std::optional<hc::Point> HighlightPoint;  // in gamemap coordinates; none: no marker
-  std::string VoiceType;   // "Male1", "Female1", "Normal1", "None"
+  std::string VoiceType;                    // "Male1", "Female1", "Normal1", "None"
   bool AutoClose = false;
   bool UnlockOptionsMenu = false;
   bool UnlockTouchMap = false;

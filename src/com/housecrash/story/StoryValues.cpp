@@ -59,8 +59,8 @@ bool HasToken(std::string_view list, std::string_view token) {
   size_t start = 0;
   while (start <= list.size()) {
     size_t comma = list.find(',', start);
-    std::string_view piece =
-        list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    std::string_view piece = list.substr(
+        start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     if (piece == token) return true;
     if (comma == std::string_view::npos) break;
     start = comma + 1;

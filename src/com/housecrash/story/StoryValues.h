@@ -21,7 +21,9 @@ std::shared_ptr<pugi::xml_document> ParseStoryText(std::string_view text, std::s
 inline std::string_view ChildText(pugi::xml_node node, const char* name) {
   return node.child_value(name);
 }
-inline bool HasChild(pugi::xml_node node, const char* name) { return bool(node.child(name)); }
+inline bool HasChild(pugi::xml_node node, const char* name) {
+  return bool(node.child(name));
+}
 
 // Decimal text as a number. Empty text, or text that is not wholly a number,
 // reads as 0.
@@ -30,7 +32,9 @@ double ToNumber(std::string_view text);
 // signed 32-bit range.
 int32_t ToInt(std::string_view text);
 // A switch: true only for the exact text "true".
-inline bool IsTrue(std::string_view text) { return text == "true"; }
+inline bool IsTrue(std::string_view text) {
+  return text == "true";
+}
 
 // The first three pieces of a text split at every ","; missing pieces are empty.
 std::array<std::string_view, 3> SplitThree(std::string_view text);
