@@ -160,24 +160,7 @@ void NPC::PunchedOut() {
     else if (a == "swl" || a == "ssl") pPunchedOutDir = "Right";
     else pPunchedOutDir = "Front";  // "wf", "sf" and every other pose
     if (pShadow_MC) pShadow_MC->alpha = 0;
-    if (player) {
-      const double px = player->pWorldX;
-      const double pz = player->pWorldZ;
-      if (pPunchedOutDir == "Front") {
-        pAction = "sb";
-        SetWorldPosition(px, pWorldY, pz + 30);
-      } else if (pPunchedOutDir == "Back") {
-        pAction = "sf";
-        SetWorldPosition(px, pWorldY, pz - 30);
-      } else if (pPunchedOutDir == "Right") {
-        pAction = "ssr";
-        SetWorldPosition(px - 25, pWorldY, pz + 10);
-      } else {
-        pAction = "ssl";
-        SetWorldPosition(px + 25, pWorldY, pz + 10);
-      }
-      player->pAction = std::string(world::PunchPose(pPunchedOutDir));
-    }
+    if (player) world::FaceThePuncher(*this, *player, pPunchedOutDir);
     pPunchedOutDelay = t;
     pPunchedOutState = "2";
   } else if (pPunchedOutState == "2") {

@@ -99,24 +99,7 @@ void RunningMate::PunchedOut() {
       else if (a == "ssl") pPunchedOutDir = "Right";
     }
     if (pShadow_MC) pShadow_MC->alpha = 0;
-    if (player && !pPunchedOutDir.empty()) {
-      const double px = player->pWorldX;
-      const double pz = player->pWorldZ;
-      if (pPunchedOutDir == "Front") {
-        pAction = "sb";
-        SetWorldPosition(px, pWorldY, pz + 30);
-      } else if (pPunchedOutDir == "Back") {
-        pAction = "sf";
-        SetWorldPosition(px, pWorldY, pz - 30);
-      } else if (pPunchedOutDir == "Right") {
-        pAction = "ssr";
-        SetWorldPosition(px - 25, pWorldY, pz + 10);
-      } else {
-        pAction = "ssl";
-        SetWorldPosition(px + 25, pWorldY, pz + 10);
-      }
-      player->pAction = std::string(world::PunchPose(pPunchedOutDir));
-    }
+    if (player && !pPunchedOutDir.empty()) world::FaceThePuncher(*this, *player, pPunchedOutDir);
     pPunchedOutDelay = t;
     pPunchedOutState = "2";
   } else if (pPunchedOutState == "2") {

@@ -51,4 +51,23 @@ std::string_view StandAfterPunch(std::string_view direction) {
   return {};
 }
 
+void FaceThePuncher(CharacterClass& punched, CharacterClass& player, std::string_view direction) {
+  const double px = player.pWorldX;
+  const double pz = player.pWorldZ;
+  if (direction == "Front") {
+    punched.pAction = "sb";
+    punched.SetWorldPosition(px, punched.pWorldY, pz + 30);
+  } else if (direction == "Back") {
+    punched.pAction = "sf";
+    punched.SetWorldPosition(px, punched.pWorldY, pz - 30);
+  } else if (direction == "Right") {
+    punched.pAction = "ssr";
+    punched.SetWorldPosition(px - 25, punched.pWorldY, pz + 10);
+  } else {
+    punched.pAction = "ssl";
+    punched.SetWorldPosition(px + 25, punched.pWorldY, pz + 10);
+  }
+  player.pAction = std::string(PunchPose(direction));
+}
+
 }  // namespace com::housecrash::world

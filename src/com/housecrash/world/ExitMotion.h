@@ -24,4 +24,9 @@ std::string_view PunchPose(std::string_view direction);
 std::string_view PunchedPose(std::string_view direction);
 std::string_view StandAfterPunch(std::string_view direction);
 
+// Puts the punched character face to face with the player, on the side the
+// punch comes from ("Front", "Back", "Right"; anything else counts as "Left"),
+// and gives the player his punch pose.
+void FaceThePuncher(CharacterClass& punched, CharacterClass& player, std::string_view direction);
+
 }  // namespace com::housecrash::world
