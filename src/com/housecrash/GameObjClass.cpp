@@ -54,6 +54,11 @@ GameObjClass::~GameObjClass() {
   services.onActivate = nullptr;
   services.onDeactivate = nullptr;
   services.onPhoneKey = nullptr;
+  hc::AdExtension& ads = platform_->ads;
+  ads.onAdReceived = nullptr;
+  ads.onAdFailed = nullptr;
+  ads.onAdvertisingIdLoaded = nullptr;
+  ads.onScreenDismissed = nullptr;
 }
 
 void GameObjClass::GetStoryEntitiesXML() {

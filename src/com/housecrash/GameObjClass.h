@@ -195,7 +195,7 @@ class GameObjClass {
   void UnPauseGame();
   void handlePhoneKeys(hc::PhoneKeyEvent& event);
   // The device's vibration hook, in whole milliseconds; no effect here.
-  void VibrateMobileDevice(int32_t milliseconds);
+  void VibrateMobileDevice(int32_t milliseconds = 1000);
 
   // ===== Mobile ads ============================================================
   bool pAdMobInitialized = false;
@@ -206,7 +206,14 @@ class GameObjClass {
   void InitializeAdMob();
   void RefreshAdMob();
   // Asks for the interstitial; the front end already waits in "Intermission".
+  // Without one to show it preloads the next and writes "FadeInRoom" at once.
   void showAdMobIntermission();
+  void preloadInterstitialAd();
+  // The extension's events, subscribed by InitializeAdMob.
+  void onReceiveAdMobAd();
+  void onFailedReceiveAdMobAd();
+  void onReceiveSystemADID();
+  void onScreenDismissed();
 
   // ===== World =================================================================
   // The characters to depth-sort, in creation order: the player, the

@@ -1,17 +1,69 @@
+#include "Main.h"
 #include "com/housecrash/GameObjClass.h"
+#include "platform/Debug.h"
 
 namespace com::housecrash {
+namespace {
 
-// Not built yet: each step does nothing.
-void GameObjClass::AudioOff() {}
-void GameObjClass::AudioOn() {}
-void GameObjClass::PauseGame() {}
-void GameObjClass::UnPauseGame() {}
-void GameObjClass::handlePhoneKeys(hc::PhoneKeyEvent&) {}
+constexpr const char* kChannel = "device";
 
-// Not built yet: no ads start, and no interstitial shows.
-void GameObjClass::InitializeAdMob() {}
-void GameObjClass::RefreshAdMob() {}
-void GameObjClass::showAdMobIntermission() {}
+// The icon while the current timeline frame holds it.
+void ShowAudioIcon(Main& main, int frame) {
+  if (auto* icon = main.getChild<hc::MovieClip>("audio_icon")) icon->gotoAndStop(frame);
+}
+
+}  // namespace
+
+// Only the voice and music channels: sounds that play on channels of their
+// own keep the volume they started with until they end.
+void GameObjClass::AudioOff() {
+  ShowAudioIcon(*MainObj, 2);
+  if (pChatChannel1) pChatChannel1.setVolume(0);
+  if (pSoundChannel1) pSoundChannel1.setVolume(0);
+}
+
+// Music comes back at 0.5 whatever it started with (the ending music at 1).
+void GameObjClass::AudioOn() {
+  ShowAudioIcon(*MainObj, 1);
+  if (pChatChannel1) pChatChannel1.setVolume(1);
+  if (pSoundChannel1) pSoundChannel1.setVolume(0.5);
+}
+
+// The switch keeps its value, so the icon shows off while paused.
+void GameObjClass::PauseGame() {
+  hc::debug::trace(kChannel, "pause in ", gGame_Status);
+  pPausePreviousState = gGame_Status;
+  gGame_Status = "Pause";
+  AudioOff();
+}
+
+void GameObjClass::UnPauseGame() {
+  hc::debug::trace(kChannel, "resume to ", pPausePreviousState);
+  gGame_Status = pPausePreviousState;
+  if (pAudioOn)
+    AudioOn();
+  else
+    AudioOff();
+}
+
+// Back is swallowed so the system never leaves the game; menu opens the quit
+// prompt where the board has one.
+void GameObjClass::handlePhoneKeys(hc::PhoneKeyEvent& event) {
+  switch (event.key) {
+    case hc::PhoneKey::Back:
+      event.preventDefault();
+      event.stopPropagation();
+      break;
+    case hc::PhoneKey::Menu:
+      event.preventDefault();
+      event.stopPropagation();
+      if (hc::DisplayObject* popup = MainObj->getChildByName("quit_popup")) popup->visible = true;
+      break;
+  }
+}
+
+void GameObjClass::VibrateMobileDevice(int32_t milliseconds) {
+  hc::debug::trace(kChannel, "vibrate ", milliseconds, " ms: no vibration here");
+}
 
 }  // namespace com::housecrash
