@@ -30,7 +30,9 @@ bool IsStanding(const std::string& action) {
 
 void GameObjClass::Tutorial() {
   ClientCharacter* player = pActiveCharacterClassRef;
-  if (!player) return;
+  // Every step locks the player for an event; without the events document
+  // that event never runs and nothing would free him again.
+  if (!player || !pStoryEventsXML) return;
   nlohmann::json& steps = pTutorialValueList;
   if (!steps.is_object()) steps = nlohmann::json::object();
   const int64_t now = platform_->clock.nowMs();
