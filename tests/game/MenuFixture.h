@@ -53,8 +53,7 @@ struct Menu : storytest::Story {
 
   // An active guest of the room whose clip stands at (x, y), with its entity
   // in `state` (generic IDs 2 and 3 share one record).
-  NPC& makeGuest(int id, double x, double y, std::string state = "1",
-                 std::string room = "Room1") {
+  NPC& makeGuest(int id, double x, double y, std::string state = "1", std::string room = "Room1") {
     const bool generic = id == 2 || id == 3;
     CharacterCreationObject record{.X = 0,
                                    .Y = 0,

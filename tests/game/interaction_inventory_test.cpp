@@ -94,8 +94,8 @@ TEST(Inventory, PagesOfSevenWithMoreOnlyWhenThereAreMoreThanSeven) {
     bool more;
     int32_t selection;
     int pages;
-  } cases[] = {{0, false, 1, 1}, {7, false, 1, 1}, {8, true, 8, 2}, {14, true, 8, 2},
-               {15, true, 8, 3}};
+  } cases[] = {
+      {0, false, 1, 1}, {7, false, 1, 1}, {8, true, 8, 2}, {14, true, 8, 2}, {15, true, 8, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.items);
     Screen s(c.items);
@@ -113,7 +113,8 @@ TEST(Inventory, PagesOfSevenWithMoreOnlyWhenThereAreMoreThanSeven) {
       const int first = 7 * (shown - 1);
       for (int slot = 0; slot < 7; ++slot) {
         const int n = first + slot;
-        EXPECT_EQ(s.slots()[slot], n < c.items ? s.g().pInventoryList[n].Name.value() : "Empty Slot")
+        EXPECT_EQ(s.slots()[slot],
+                  n < c.items ? s.g().pInventoryList[n].Name.value() : "Empty Slot")
             << "page " << shown << " slot " << slot + 1;
       }
     }
@@ -134,9 +135,8 @@ TEST(Inventory, TheSelectionStepsAndWrapsSkippingAHiddenMore) {
     bool up;
     int32_t to;
   } cases[] = {
-      {7, 1, true, 9},  {7, 9, true, 7},  {7, 7, false, 9}, {7, 9, false, 1},
-      {8, 7, false, 8}, {8, 9, true, 8},  {8, 8, false, 9}, {0, 4, true, 3},
-      {8, 1, true, 9},  {8, 9, false, 1},
+      {7, 1, true, 9}, {7, 9, true, 7},  {7, 7, false, 9}, {7, 9, false, 1}, {8, 7, false, 8},
+      {8, 9, true, 8}, {8, 8, false, 9}, {0, 4, true, 3},  {8, 1, true, 9},  {8, 9, false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.items) + " items, " + std::to_string(c.from) +
@@ -190,8 +190,8 @@ TEST(Inventory, ChoosingASlotHandsItsItemOrNoneBack) {
     int page;
     int32_t slot;
     int32_t id;
-  } cases[] = {{0, 1, 1, 0}, {0, 1, 7, 0}, {3, 1, 3, 502}, {3, 1, 4, 0}, {9, 2, 2, 508},
-               {9, 2, 3, 0}};
+  } cases[] = {{0, 1, 1, 0}, {0, 1, 7, 0},   {3, 1, 3, 502},
+               {3, 1, 4, 0}, {9, 2, 2, 508}, {9, 2, 3, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.items) + " items, page " + std::to_string(c.page) + " slot " +
                  std::to_string(c.slot));

@@ -86,12 +86,18 @@ TEST(ActionMenu, BuildsTheKeysOfTheTypeAndEnablesTheStatesTokens) {
     std::vector<const char*> enabled, dimmed, hidden;
     std::vector<std::string> tokens;
   } cases[] = {
-      {"puzzle guest", [](Menu& m) { m.makeGuest(100, 510, 500, "2"); }, "Zack", 1,
+      {"puzzle guest",
+       [](Menu& m) { m.makeGuest(100, 510, 500, "2"); },
+       "Zack",
+       1,
        {"options_menu_key_punch", "options_menu_key_toss", "options_menu_key_talk"},
        {"options_menu_key_useitem"},
        {"options_menu_key_lookat", "options_menu_key_search", "options_menu_key_use"},
        {"PUNCH", "TOSS", "TALK"}},
-      {"generic guest", [](Menu& m) { m.makeGuest(2, 510, 500); }, "Party Dude", 2,
+      {"generic guest",
+       [](Menu& m) { m.makeGuest(2, 510, 500); },
+       "Party Dude",
+       2,
        {"options_menu_key_punch", "options_menu_key_toss", "options_menu_key_talk"},
        {"options_menu_key_useitem"},
        {"options_menu_key_lookat", "options_menu_key_search", "options_menu_key_use"},
@@ -102,7 +108,9 @@ TEST(ActionMenu, BuildsTheKeysOfTheTypeAndEnablesTheStatesTokens) {
          m.objectClip("masterbath_glass1", 520, 500);
          m.entityState(214, "3");
        },
-       "Drink", 3, {"options_menu_key_lookat", "options_menu_key_useitem"},
+       "Drink",
+       3,
+       {"options_menu_key_lookat", "options_menu_key_useitem"},
        {"options_menu_key_search", "options_menu_key_use"},
        {"options_menu_key_punch", "options_menu_key_toss", "options_menu_key_talk"},
        {"LOOK AT", "USE ITEM"}},
@@ -113,7 +121,9 @@ TEST(ActionMenu, BuildsTheKeysOfTheTypeAndEnablesTheStatesTokens) {
          m.objectClip("masterbath_glass1", 520, 500);
          m.entityState(214, "7");
        },
-       "Drink", 3, {},
+       "Drink",
+       3,
+       {},
        {"options_menu_key_lookat", "options_menu_key_search", "options_menu_key_use",
         "options_menu_key_useitem"},
        {"options_menu_key_punch", "options_menu_key_toss", "options_menu_key_talk"},
@@ -250,7 +260,9 @@ TEST(ActionMenu, LinesOfTheKeys) {
          m.objectClip("masterbath_glass1", 520, 500);
        },
        "LOOKAT", "Ruro", "Hugo's drink.^It's the size of a fish bowl.", "None",
-       [](Menu& m) { return hc::Point{m.player().x, m.player().y}; }},
+       [](Menu& m) {
+         return hc::Point{m.player().x, m.player().y};
+       }},
       {"use with a text: Ruro says it aloud",
        [](Menu& m) {
          m.g().pActiveLevel = "MasterBath";
@@ -258,7 +270,9 @@ TEST(ActionMenu, LinesOfTheKeys) {
          m.entityState(214, "2");
        },
        "USE", "Ruro", "Drinking it myself would be a mistake.^Spiking it, though...", "Male1",
-       [](Menu& m) { return hc::Point{m.player().x, m.player().y}; }},
+       [](Menu& m) {
+         return hc::Point{m.player().x, m.player().y};
+       }},
       {"search with 99.95 patience: Zevavavi refuses",
        [](Menu& m) {
          m.makeMate(430, 520);
@@ -266,7 +280,9 @@ TEST(ActionMenu, LinesOfTheKeys) {
          m.objectClip("room1_couch2", 520, 500);
        },
        "SEARCH", "Zevavavi", "I told you already! Come back to this later!", "None",
-       [](Menu&) { return hc::Point{430, 520}; }},
+       [](Menu&) {
+         return hc::Point{430, 520};
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -492,7 +508,8 @@ TEST(ActionMenu, AnAcceptedItemWithNeitherLineNorEventIsPassedOver) {
           <Entity><ID>501</ID></Entity>
           <Entity><ID>501</ID><Text>Second one.</Text></Entity>
         </USEITEM></Actions></State></StoryEntity></StoryEntities>)");
-  m.g().pRoomObject_RegistryList["Room1"]["eid250"] = {.SceneClipName = "room1_box", .EntityID = 250};
+  m.g().pRoomObject_RegistryList["Room1"]["eid250"] = {.SceneClipName = "room1_box",
+                                                       .EntityID = 250};
   m.g().pEntity_RegistryList["eid250"] = {.CurrentState = "1", .Type = "StaticObject"};
   m.objectClip("room1_box", 520, 500);
   m.open();

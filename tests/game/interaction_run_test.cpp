@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "Main.h"
@@ -27,12 +26,11 @@ using com::housecrash::RunningMate;
 
 TEST(MenuRun, TalkToAGuestThenTheCouchAndItsInventory) {
   hc::test::TempDir dir;
-  hc::headless::HeadlessGame game({.dtMs = 33, .seed = 5, .recordsDir = dir.path,
-                                   .defineLibrary = [](hc::Library& lib) {
-                                     hc::assets::registerAll(lib);
-                                     for (const std::string& s : lib.soundNames())
-                                       lib.defineSound(s, {});
-                                   }});
+  hc::headless::HeadlessGame game(
+      {.dtMs = 33, .seed = 5, .recordsDir = dir.path, .defineLibrary = [](hc::Library& lib) {
+         hc::assets::registerAll(lib);
+         for (const std::string& s : lib.soundNames()) lib.defineSound(s, {});
+       }});
   const char* shots = std::getenv("HC_SCREENSHOT_DIR");
   auto shot = [&](const char* file) {
     if (!shots || !*shots) return;
@@ -71,12 +69,18 @@ TEST(MenuRun, TalkToAGuestThenTheCouchAndItsInventory) {
   g.InitOptionsMenuButtons();
   g.InitInventoryButtons();
 
-  CharacterCreationObject ruro{.X = 300, .Y = 0, .Z = 640, .spd = 10, .action = "sf",
-                               .mode = "stand", .type = "Human", .theme = "Ruro"};
+  CharacterCreationObject ruro{.X = 300,
+                               .Y = 0,
+                               .Z = 640,
+                               .spd = 10,
+                               .action = "sf",
+                               .mode = "stand",
+                               .type = "Human",
+                               .theme = "Ruro"};
   ClientCharacter* p = g.CreateCharacter<ClientCharacter>(&g, ruro);
   g.pActiveCharacterClassRef = p;
-  CharacterCreationObject zev{.X = 250, .Y = 0, .Z = 640, .spd = 10, .mode = "Follow",
-                              .type = "Zevavavi"};
+  CharacterCreationObject zev{
+      .X = 250, .Y = 0, .Z = 640, .spd = 10, .mode = "Follow", .type = "Zevavavi"};
   g.pRunningMateClassRef = g.CreateCharacter<RunningMate>(&g, zev);
   g.CreateInitialNPCs();
   g.InitializeRoomObjects();
@@ -170,7 +174,7 @@ TEST(MenuRun, TalkToAGuestThenTheCouchAndItsInventory) {
             g.GetEntityNameFromID(500));
   EXPECT_TRUE(g.pLock_UserInput);
   shot("menu_trash_inventory.png");
-  game.runFrames(10);  // past the key guard
+  game.runFrames(10);      // past the key guard
   tap("inventory/close");  // the pointer comes over it first, which selects it
   ASSERT_TRUE(runUntil([&] { return g.pInventoryState.empty(); }));
   dump = game.dump();

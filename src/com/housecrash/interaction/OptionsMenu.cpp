@@ -60,7 +60,9 @@ double Distance(const hc::DisplayObject& a, hc::Point b) {
   return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-hc::Point PositionOf(const hc::DisplayObject& clip) { return {clip.x, clip.y}; }
+hc::Point PositionOf(const hc::DisplayObject& clip) {
+  return {clip.x, clip.y};
+}
 
 bool IsPuzzleSubType(std::string_view s) {
   if (s == "Puzzle17a" || s == "Puzzle17b" || s == "Puzzle17c") return true;
@@ -85,7 +87,8 @@ hc::MovieClip* GameObjClass::OptionsMenuPanel() {
   k.panel = panel;
   if (!panel) return nullptr;
   k.name = Keep<hc::TextField>(panel->getChildByName("options_entity_name"));
-  for (int i = 0; i < 7; ++i) k.keys[i] = Keep<hc::DisplayObject>(panel->getChildByName(kKeys[i].clip));
+  for (int i = 0; i < 7; ++i)
+    k.keys[i] = Keep<hc::DisplayObject>(panel->getChildByName(kKeys[i].clip));
   return panel.get();
 }
 
@@ -96,7 +99,8 @@ hc::MovieClip* GameObjClass::OptionsMenuHighlighter() {
   // the room map it is no longer found on the main timeline.
   auto marker = pChatBubbleClips.highlighter.lock();
   if (!marker) marker = Keep<hc::MovieClip>(MainObj->getChildByName("object_highlighter"));
-  if (!marker && gamemap) marker = Keep<hc::MovieClip>(gamemap->getChildByName("object_highlighter"));
+  if (!marker && gamemap)
+    marker = Keep<hc::MovieClip>(gamemap->getChildByName("object_highlighter"));
   k.highlighter = marker;
   if (marker && pChatBubbleClips.highlighter.expired()) pChatBubbleClips.highlighter = marker;
   return marker.get();
@@ -148,7 +152,8 @@ void GameObjClass::OptionsMenu() {
   if (state == "1") {
     if (pOptionsMenuLocked || !player) return;
     for (NPC* guest : pNPC_Registry_List) {
-      if (guest->pRoom != pActiveLevel || guest->pMode != "Active" || !guest->pCharacter_MC) continue;
+      if (guest->pRoom != pActiveLevel || guest->pMode != "Active" || !guest->pCharacter_MC)
+        continue;
       if (Distance(*player, PositionOf(*guest->pCharacter_MC)) < kGuestReach) {
         pOptionsEntityID = guest->pEntityID;
         pOptionsNPCPoint = PositionOf(*guest->pCharacter_MC);
@@ -282,8 +287,10 @@ void GameObjClass::BuildOptionsMenu() {
   int frame = 0;
   if (type == "NPC") {
     std::string_view sub = ChildText(entity, "NPCSubType");
-    if (IsPuzzleSubType(sub)) frame = 1;
-    else if (IsGenericSubType(sub)) frame = 2;
+    if (IsPuzzleSubType(sub))
+      frame = 1;
+    else if (IsGenericSubType(sub))
+      frame = 2;
     showKeys(kGuestKeys);
   } else if (type == "StaticObject") {
     frame = 3;
@@ -357,8 +364,7 @@ void GameObjClass::CarryOutMenuAction(std::string_view token) {
     } else {
       double r = platform_->random.next();
       QueueMenuLine(std::string(ChildText(pOptionsEntityXML, "Name")),
-                    StoryEntitiesXML::RandomLine(talk, "TEXT", r),
-                    pOptionsNPCPoint, "None");
+                    StoryEntitiesXML::RandomLine(talk, "TEXT", r), pOptionsNPCPoint, "None");
     }
   } else if (token == "LOOK AT") {
     double r = platform_->random.next();
@@ -367,8 +373,10 @@ void GameObjClass::CarryOutMenuAction(std::string_view token) {
   } else if (token == "SEARCH") {
     if (pZevavavisPatience >= 100) {
       std::shared_ptr<SearchArray> grid;
-      if (auto room = pRoomObject_RegistryList.find(pActiveLevel); room != pRoomObject_RegistryList.end())
-        if (auto entry = room->second.find(EntityKey(pOptionsEntityID)); entry != room->second.end())
+      if (auto room = pRoomObject_RegistryList.find(pActiveLevel);
+          room != pRoomObject_RegistryList.end())
+        if (auto entry = room->second.find(EntityKey(pOptionsEntityID));
+            entry != room->second.end())
           grid = entry->second.SearchArray;
       InitiateSearchGrid(grid);
     } else {
@@ -394,7 +402,8 @@ void GameObjClass::UseChosenItem() {
   std::optional<hc::Point> at;
   if (pActiveCharacterClassRef && pActiveCharacterClassRef->pCharacter_MC)
     at = PositionOf(*pActiveCharacterClassRef->pCharacter_MC);
-  for (pugi::xml_node item : pOptionsStateXML.child("Actions").child("USEITEM").children("Entity")) {
+  for (pugi::xml_node item :
+       pOptionsStateXML.child("Actions").child("USEITEM").children("Entity")) {
     if (ToInt(ChildText(item, "ID")) != pInventoryItemID) continue;
     if (HasChild(item, "Text")) {
       hc::debug::trace(kChannel, "item ", pInventoryItemID, " says its line");
