@@ -110,7 +110,11 @@ TEST(AudioSwitch, MutesAndRestoresTheVoiceAndMusicChannels) {
   } cases[] = {
       {"title music", [](Phone& p) { p.toTitle(); }, &GameObjClass::pSoundChannel1,
        "TitleScreenMusicSnd", 0.5, 0.5},
-      {"room music", [](Phone& p) { p.toPlay(); p.changeRoom("Room1"); },
+      {"room music",
+       [](Phone& p) {
+         p.toPlay();
+         p.changeRoom("Room1");
+       },
        &GameObjClass::pSoundChannel1, "RoomTheme1MusicSnd", 0.5, 0.5},
       {"ending music, started at full volume",
        [](Phone& p) {
@@ -377,12 +381,17 @@ TEST(Ads, ReceivedAndFailedEventsDriveTheBanner) {
       {"R", true, true, {"setBannerVisible false"}, false},
       {"RR", true, true, {"setBannerVisible false"}, false},
       {"RS", true, true, {"setBannerVisible false", "setBannerVisible true"}, true},
-      {"RSH", true, true,
-       {"setBannerVisible false", "setBannerVisible true", "setBannerVisible false"}, false},
+      {"RSH",
+       true,
+       true,
+       {"setBannerVisible false", "setBannerVisible true", "setBannerVisible false"},
+       false},
       {"RF", false, false, {"setBannerVisible false", "destroyBanner"}, false},
       {"FSH", false, false, {"destroyBanner"}, false},
       {"FR", true, true, {"destroyBanner", "setBannerVisible false"}, false},
-      {"RFRS", true, true,
+      {"RFRS",
+       true,
+       true,
        {"setBannerVisible false", "destroyBanner", "setBannerVisible false",
         "setBannerVisible true"},
        true},
@@ -395,10 +404,18 @@ TEST(Ads, ReceivedAndFailedEventsDriveTheBanner) {
     phone.ads.calls.clear();
     for (const char* e = c.events; *e; ++e) {
       switch (*e) {
-        case 'R': phone.ads.fireReceived(); break;
-        case 'F': phone.ads.fireFailed(); break;
-        case 'S': g.ShowAdMob(); break;
-        case 'H': g.HideAdMob(); break;
+        case 'R':
+          phone.ads.fireReceived();
+          break;
+        case 'F':
+          phone.ads.fireFailed();
+          break;
+        case 'S':
+          g.ShowAdMob();
+          break;
+        case 'H':
+          g.HideAdMob();
+          break;
       }
     }
     EXPECT_EQ(g.pAdMobActive, c.active);
@@ -429,9 +446,13 @@ TEST(Ads, AnAdBreakEndsWithTheDismissedAdOrAtOnceWhenNoneCanShow) {
     std::vector<std::string> calls;      // from the room entry on
   } cases[] = {
       {"an interstitial is ready", [](Phone&) {}, true, {"showInterstitial"}},
-      {"none is ready", [](Phone& p) { p.ads.interstitialReady = false; }, false,
+      {"none is ready",
+       [](Phone& p) { p.ads.interstitialReady = false; },
+       false,
        {"showInterstitial", "loadInterstitial"}},
-      {"the extension fails its calls", [](Phone& p) { p.ads.failCalls = true; }, false,
+      {"the extension fails its calls",
+       [](Phone& p) { p.ads.failCalls = true; },
+       false,
        {"showInterstitial", "loadInterstitial"}},
       {"ads failed before: no break", [](Phone& p) { p.ads.fireFailed(); }, false, {}},
   };
