@@ -69,9 +69,7 @@ struct Grid {
   }
   hc::MovieClip* group() { return main().getChild<hc::MovieClip>("SearchGridGroup"); }
   hc::MovieClip* box(int col, int row) {
-    return g().pSearchGridArray
-               ? (*g().pSearchGridArray)[row][col].MC.lock().get()
-               : nullptr;
+    return g().pSearchGridArray ? (*g().pSearchGridArray)[row][col].MC.lock().get() : nullptr;
   }
   void press(hc::DisplayObject* clip) {
     ASSERT_NE(clip, nullptr);
@@ -180,10 +178,14 @@ TEST(SearchGrid, TheRowOfHeartsShowsPatienceInHalves) {
     std::vector<std::string> hearts;
   };
   const Case cases[] = {
-      {300, {"full", "full", "full"}}, {250, {"full", "full", "half"}},
-      {249, {"full", "full", "half"}}, {248, {"full", "full"}},
-      {49, {"half"}},                  {48, {}},
-      {-1, {}},                        {600, {"full", "full", "full", "full", "full", "full"}},
+      {300, {"full", "full", "full"}},
+      {250, {"full", "full", "half"}},
+      {249, {"full", "full", "half"}},
+      {248, {"full", "full"}},
+      {49, {"half"}},
+      {48, {}},
+      {-1, {}},
+      {600, {"full", "full", "full", "full", "full", "full"}},
   };
   Grid t;
   for (const Case& c : cases) {
@@ -271,7 +273,7 @@ TEST(SearchGrid, ArrowsFromTheExitComeBackIntoTheGrid) {
     t.open(MakeGrid({"...", "..."}));
     g.pSearchIconPos.reset();
     std::string arrow = c.arrow;
-    bool& flag = arrow == "right" ? g.arrowRight
+    bool& flag = arrow == "right"  ? g.arrowRight
                  : arrow == "left" ? g.arrowLeft
                  : arrow == "up"   ? g.arrowUp
                                    : g.arrowDown;

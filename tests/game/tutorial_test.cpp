@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "Main.h"
 #include "assets/Assets.h"
@@ -33,9 +32,14 @@ struct Tut {
     main().gotoAndStop("gameboard");
     g().gamemap = main().getChild<hc::MovieClip>("gamemap");
     g().GetEventsXML();
-    com::housecrash::CharacterCreationObject player{
-        .X = 280, .Y = 0, .Z = 375, .spd = 10, .action = "sf", .mode = "stand",
-        .type = "Human", .theme = "Ruro"};
+    com::housecrash::CharacterCreationObject player{.X = 280,
+                                                    .Y = 0,
+                                                    .Z = 375,
+                                                    .spd = 10,
+                                                    .action = "sf",
+                                                    .mode = "stand",
+                                                    .type = "Human",
+                                                    .theme = "Ruro"};
     g().pActiveCharacterClassRef =
         g().CreateCharacter<com::housecrash::ClientCharacter>(&g(), player);
   }
@@ -65,8 +69,8 @@ TEST(Tutorial, TheFirstStepFiresNearTheMapPointInAnyRoom) {
     bool fires;
   };
   const Case cases[] = {
-      {620, 310, "Hallway", true},  {669.9, 310, "Hallway", true}, {670, 310, "Hallway", false},
-      {620, 261, "Kitchen", true},  {655, 345, "GameRoom", true},  {656, 346, "GameRoom", false},
+      {620, 310, "Hallway", true}, {669.9, 310, "Hallway", true}, {670, 310, "Hallway", false},
+      {620, 261, "Kitchen", true}, {655, 345, "GameRoom", true},  {656, 346, "GameRoom", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
@@ -154,8 +158,8 @@ TEST(Tutorial, TheTipsComeInTurnEachCountedFromTheOneBefore) {
     int64_t at;
     int32_t event;
   };
-  const Step steps[] = {{31000, 0},       {31001, 100400}, {91001, 0}, {91002, 100500},
-                        {211002, 0},      {211003, 100700}, {9999999, 0}};
+  const Step steps[] = {{31000, 0},  {31001, 100400},  {91001, 0},  {91002, 100500},
+                        {211002, 0}, {211003, 100700}, {9999999, 0}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.at);
     t.clock(s.at);
@@ -185,7 +189,7 @@ TEST(Tutorial, AfterContinueTheSavedStampIsOfTheEarlierRun) {
   Tut done;
   done.at(620, 310);
   done.g().pActiveLevel = "Room1";
-  done.g().pTutorialValueList = {{"Intro2", true}, {"Intro3", true}, {"Tutorial1", true},
+  done.g().pTutorialValueList = {{"Intro2", true},    {"Intro3", true},    {"Tutorial1", true},
                                  {"Tutorial2", true}, {"Tutorial4", true}, {"Delay", 0}};
   done.clock(99999999);
   EXPECT_EQ(done.run(), 0);

@@ -1,9 +1,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "Main.h"
 #include "com/housecrash/GameObjClass.h"
@@ -21,7 +20,9 @@ constexpr const char* kComplaints[] = {
     "This is taking too long! Come back to this later!",
 };
 
-bool IsTrashItem(int32_t id) { return id == 504 || (id >= 528 && id <= 533); }
+bool IsTrashItem(int32_t id) {
+  return id == 504 || (id >= 528 && id <= 533);
+}
 
 void RouteToButtons(GameObjClass& game, hc::DisplayObject& clip) {
   clip.addEventListener(hc::PointerEventType::Down, "GeneralButtonBehavior",
@@ -233,7 +234,8 @@ void GameObjClass::SearchGrid() {
     if (k.icon) k.icon->gotoAndStop(1);
     if (cell && cell->Status == "ItemFound") {
       pZevavavisPatience += 100;
-      if (pZevavavisPatience > pZevavavisPatienceMax) pZevavavisPatience = pZevavavisPatienceMax - 1;
+      if (pZevavavisPatience > pZevavavisPatienceMax)
+        pZevavavisPatience = pZevavavisPatienceMax - 1;
       DrawSearchGridHearts();
       pSearchGridState = "ItemFound1";
       return;

@@ -1,5 +1,4 @@
 #include <cstdint>
-
 #include <nlohmann/json.hpp>
 
 #include "com/housecrash/ClientCharacter.h"
