@@ -223,6 +223,8 @@ TEST(Pause, DeactivateFreezesAndActivateResumesWithTheSwitchAsItWas) {
     EXPECT_EQ(phone.volume(g.pChatChannel1), 0);
     phone.frames(30);
     EXPECT_EQ(g.gGame_Status, "Pause");
+    phone.services.deliverDeactivate();  // a second one before the activation
+    EXPECT_EQ(g.pPausePreviousState, "GameMap");
 
     phone.services.deliverActivate();
     EXPECT_EQ(g.gGame_Status, "GameMap");

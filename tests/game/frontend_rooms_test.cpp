@@ -207,10 +207,11 @@ TEST(RoomChange, PatienceBonusOnlyForRoomsNotAmongTheLastFourLeft) {
 }
 
 TEST(Intermission, CountsEveryRoomEntryAndBreaksOnlyWhileAdsAreActive) {
-  Front game;
+  Front game(33, /*fakeAds=*/true);
   game.start();
   game.toPlay();
   GameObjClass& g = game.g();
+  game.game->fakeAds.fireFailed();
   EXPECT_EQ(g.pIntermission_Countdown, 5);  // the Hallway of a new game is not counted
 
   // Ads inactive: the countdown falls below 0 and no break comes.
@@ -233,7 +234,8 @@ TEST(Intermission, CountsEveryRoomEntryAndBreaksOnlyWhileAdsAreActive) {
                {2, "FadeInRoom", 1},
                {1, "Intermission", 20},
                {0, "Intermission", 20}};
-  g.pAdMobActive = true;
+  game.game->fakeAds.fireReceived();
+  ASSERT_TRUE(g.pAdMobActive);
   for (const Case& c : cases) {
     g.pIntermission_Countdown = c.before;
     HandOver(g, "Room1");
@@ -245,7 +247,7 @@ TEST(Intermission, CountsEveryRoomEntryAndBreaksOnlyWhileAdsAreActive) {
       game.frames(30);  // the ad shows over the black screen
       EXPECT_EQ(game.state(), "Intermission");
       EXPECT_EQ(game.at("black_screen")->alpha, 1);
-      g.pFrontend_Status = "FadeInRoom";  // the ad was closed
+      game.game->fakeAds.fireDismissed();  // the ad was closed
     }
     ASSERT_TRUE(game.runUntil("GameMap"));
   }

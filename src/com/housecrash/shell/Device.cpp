@@ -32,7 +32,9 @@ void GameObjClass::AudioOn() {
 // The switch keeps its value, so the icon shows off while paused.
 void GameObjClass::PauseGame() {
   hc::debug::trace(kChannel, "pause in ", gGame_Status);
-  pPausePreviousState = gGame_Status;
+  // A second deactivation before the activation must not store "Pause" as the
+  // state to resume to: the game would never come back.
+  if (gGame_Status != "Pause") pPausePreviousState = gGame_Status;
   gGame_Status = "Pause";
   AudioOff();
 }
