@@ -3,6 +3,7 @@
 // components. The member functions are defined across the subsystem folders:
 // shell/ (dispatcher, front end, input, device), world/, story/, interaction/,
 // arcade/.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -16,6 +17,7 @@
 #include <pugixml.hpp>
 
 #include "com/housecrash/interaction/RegistryTypes.h"
+#include "com/housecrash/interaction/HudClips.h"
 #include "com/housecrash/story/StoryTypes.h"
 #include "com/housecrash/world/FrameCallback.h"
 #include "com/housecrash/world/GenericNPCRow.h"
@@ -486,6 +488,66 @@ class GameObjClass {
   SearchGridClips pSearchGridClips;
   void DrawSearchGridHearts();
   void CloseSearchGrid();
+
+  // ===== Patience, meters, notices, achievements ===============================
+  int64_t pZevavavisHelpDelay = 0;  // clock ms of the last hint line given
+  // The hearts, their header and the hint button, kept between frames.
+  struct PatienceClips {
+    std::weak_ptr<hc::DisplayObject> header;
+    std::weak_ptr<hc::DisplayObject> hearts[6];
+    std::weak_ptr<hc::MovieClip> hint_button;
+  };
+  PatienceClips pPatienceClips;
+  // Heart k (1 to 6) of the HUD; null for any other k or a missing heart.
+  hc::DisplayObject* PatienceHeart(int k);
+
+  // Each notice is active from its show call (stamped in its delay, clock ms)
+  // until its fade has ended.
+  bool pShowHCMActive = false;
+  int64_t pHCMDelay = 0;
+  bool pShowACMActive = false;
+  int64_t pACMDelay = 0;
+  bool pMessageStatusBoxActive = false;
+  int64_t pMessageStatusBoxDelay = 0;
+  bool pAchievementActive = false;
+  int64_t pAchievementDelay = 0;
+  bool pProgressSavedTextActive = false;
+  int64_t pProgressSavedTextDelay = 0;
+  struct NoticeClips {
+    interaction::KeptTextClip housecrash;
+    interaction::KeptTextClip apartment;
+    interaction::KeptTextClip message;
+    interaction::KeptTextClip achievement;
+    std::weak_ptr<hc::DisplayObject> progress_saved;
+  };
+  NoticeClips pNoticeClips;
+  std::shared_ptr<hc::Sound> pNewItem1_Snd;  // made on first use
+  std::shared_ptr<hc::Sound> pNewItem2_Snd;
+  std::shared_ptr<hc::Sound> pNewAchievement_Snd;
+  // Shows the pop-up with the title and medal (1 to 3), then writes the
+  // achievements record.
+  void ShowAchievement(const std::string& theText, int32_t Type);
+  // The clean meter's figure: floor(100 * count / 47), with no upper clamp.
+  static int32_t CleanPercent(int32_t count);
+  void PlayNoticeSound(std::shared_ptr<hc::Sound>& sound, std::string_view name);
+  void MeterStep(interaction::KeptTextClip& kept, std::string_view name, bool on, bool& active,
+                 int64_t stamp);
+
+  // Unlocked achievements by key, each true; kept across playthroughs in the
+  // record "HousecrashAchievements", never in the game save.
+  nlohmann::json pAchievementObjList = nlohmann::json::object();
+  struct AchievementInfo {
+    std::string_view key;
+    std::string_view title;  // what the pop-up shows
+    int32_t medal;           // 1 to 3
+  };
+  // The 22 achievements in the order of the title list's boxes.
+  static const std::array<AchievementInfo, 22>& AchievementTable();
+  // Present with the value true.
+  bool IsAchievementUnlocked(std::string_view key) const;
+  // Marks a locked achievement and shows its pop-up; an unknown key does nothing.
+  void UnlockAchievement(std::string_view key);
+  void SaveGameAchievements();
 
   // ===== Arcade mini-game =====================================================
   // The arcade's score to beat; the mini-game raises it when it is beaten.

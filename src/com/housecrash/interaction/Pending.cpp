@@ -4,15 +4,6 @@
 namespace com::housecrash {
 
 // Not built yet: each call does nothing but say that it was made.
-void GameObjClass::LoadGameAchievements() {
-  hc::debug::trace("pending", "LoadGameAchievements");
-}
-void GameObjClass::ShowMyUnlockedAchievements() {
-  hc::debug::trace("pending", "ShowMyUnlockedAchievements");
-}
-void GameObjClass::ClearGameAchievements() {
-  hc::debug::trace("pending", "ClearGameAchievements");
-}
 void GameObjClass::LoadGameSave() {
   hc::debug::trace("pending", "LoadGameSave");
 }
