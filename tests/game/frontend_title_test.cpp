@@ -276,7 +276,7 @@ TEST(NewGame, ReachesTheFirstFadeInStepInTheSeventhFrame) {
   EXPECT_EQ(g.pOptionsMenuState, "1");
   EXPECT_TRUE(g.pRetrievedStoryEntitiesXML && g.pRetrievedStoryEventsXML);
   EXPECT_EQ(g.pEventID, 100100);
-  EXPECT_EQ(pending.count("InitInventoryButtons"), 1);
+  EXPECT_TRUE(game.at("inventory/slot_1")->hasEventListener(hc::PointerEventType::Down));
   // The Hallway keeps the title music, and nothing counts down.
   EXPECT_EQ(g.pSoundChannel1.id(), titleMusic);
   EXPECT_EQ(g.pIntermission_Countdown, 5);
@@ -314,7 +314,8 @@ TEST(ContinueGame, ResumesInRoom1WithTheMetersAndCountsTheEntry) {
   }
   EXPECT_EQ(pending.calls,
             (std::vector<std::string>{"LoadGameAchievements", "LoadGameSave",
-                                      "InitInventoryButtons", "LoadSceneClipSaveList"}));
+                                      "LoadSceneClipSaveList"}));
+  EXPECT_TRUE(game.at("inventory/slot_1")->hasEventListener(hc::PointerEventType::Down));
   EXPECT_TRUE(g.pHCMMeterOn && g.pPatienceMeterOn && g.pACMMeterOn);
   EXPECT_EQ(dynamic_cast<hc::TextField*>(game.at("housecrash_header/text"))->text, "31");
   EXPECT_EQ(dynamic_cast<hc::TextField*>(game.at("apartment_header/text"))->text, "21% Clean");
