@@ -264,3 +264,22 @@ TEST(AchievementPopUp, ShownOutsidePlayKeepsItsLookAndCountsItsHoldFromTheStart)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProgressDump, TellsPatienceNoticesAndAchievements) {
+  Progress p;
+  auto& g = p.g();
+  g.pACMMeterOn = true;
+  g.AdjustApartmentMeter(1);
+  g.ShowApartmentMeter();
+  nlohmann::json d = p.headless->dump();
+  EXPECT_EQ(d["pApartmentCleanCount"], 1);
+  EXPECT_EQ(d["pShowACMActive"], true);
+  EXPECT_EQ(d["pZevavavisPatience"], 300);
+  EXPECT_EQ(d["pAchievementObjList"]["MamaICanClean"], true);
+  EXPECT_EQ(d["pAchievementActive"], true);
+  EXPECT_EQ(d["pZevavavisHelpPuzzleList"].size(), 12u);
+}
+
+}  // namespace

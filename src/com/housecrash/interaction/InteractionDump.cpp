@@ -47,6 +47,33 @@ void GameObjClass::DumpInteractionState(nlohmann::json& out) const {
       grid.push_back(line);
     }
   out["pSearchGridArray"] = std::move(grid);
+
+  // Patience, hints, meters, notices, achievements.
+  out["pZevavavisPatience"] = pZevavavisPatience;
+  out["pZevavavisPatienceMax"] = pZevavavisPatienceMax;
+  out["pZevavavisPatienceIncrease"] = pZevavavisPatienceIncrease;
+  out["pShowZevavavisPatience"] = pShowZevavavisPatience;
+  out["pPatienceMeterOn"] = pPatienceMeterOn;
+  out["pZevavavisHelpState"] = pZevavavisHelpState;
+  out["pZevavavisHelpActivePuzzle"] = pZevavavisHelpActivePuzzle;
+  out["pZevavavisHelpPointer"] = pZevavavisHelpPointer;
+  out["pZevavavisHelpDelay"] = pZevavavisHelpDelay;
+  out["pZevavavisHelpPuzzleList"] = pZevavavisHelpPuzzleList;
+  out["pHCMMeterOn"] = pHCMMeterOn;
+  out["pShowHCMActive"] = pShowHCMActive;
+  out["pHCMDelay"] = pHCMDelay;
+  out["pApartmentCleanCount"] = pApartmentCleanCount;
+  out["pACMMeterOn"] = pACMMeterOn;
+  out["pShowACMActive"] = pShowACMActive;
+  out["pACMDelay"] = pACMDelay;
+  out["pMessageStatusBoxActive"] = pMessageStatusBoxActive;
+  out["pMessageStatusBoxDelay"] = pMessageStatusBoxDelay;
+  out["pAchievementActive"] = pAchievementActive;
+  out["pAchievementDelay"] = pAchievementDelay;
+  out["pProgressSavedTextActive"] = pProgressSavedTextActive;
+  out["pProgressSavedTextDelay"] = pProgressSavedTextDelay;
+  out["pAchievementObjList"] = pAchievementObjList;
+  out["pAchievementObjValues"] = pAchievementObjValues;
 }
 
 }  // namespace com::housecrash
