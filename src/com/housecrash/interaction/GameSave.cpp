@@ -1,9 +1,416 @@
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Main.h"
 #include "com/housecrash/GameObjClass.h"
+#include "com/housecrash/interaction/SaveRecord.h"
 #include "platform/Debug.h"
 
 namespace com::housecrash {
 
-// Not built yet: nothing is written, but the call is told.
-void GameObjClass::CreateGameSave() { hc::debug::trace("pending", "CreateGameSave"); }
+using nlohmann::json;
+
+namespace save {
+namespace {
+
+constexpr const char* kChannel = "save";
+
+bool ReadInt(const json& in, int64_t& out) {
+  if (!in.is_number_integer()) return false;
+  if (in.is_number_unsigned() && in.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max()))
+    return false;
+  out = in.get<int64_t>();
+  return true;
+}
+
+bool ReadInt(const json& in, int32_t& out) {
+  int64_t wide = 0;
+  if (!ReadInt(in, wide) || wide < std::numeric_limits<int32_t>::min() ||
+      wide > std::numeric_limits<int32_t>::max())
+    return false;
+  out = static_cast<int32_t>(wide);
+  return true;
+}
+
+bool ReadReal(const json& in, double& out) {
+  if (!in.is_number()) return false;
+  out = in.get<double>();
+  return std::isfinite(out);
+}
+
+bool ReadText(const json& in, std::string& out) {
+  if (!in.is_string()) return false;
+  out = in.get<std::string>();
+  return true;
+}
+
+template <class T, class Read>
+bool ReadList(const json& in, std::vector<T>& out, Read read) {
+  if (!in.is_array()) return false;
+  out.clear();
+  out.reserve(in.size());
+  for (const json& item : in) {
+    T value{};
+    if (!read(item, value)) return false;
+    out.push_back(std::move(value));
+  }
+  return true;
+}
+
+bool ReadTutorial(const json& in, json& out) {
+  if (!in.is_object()) return false;
+  for (const auto& [key, value] : in.items()) {
+    int64_t delay = 0;
+    if (key == "Delay" ? !ReadInt(value, delay) : !value.is_boolean()) return false;
+  }
+  out = in;
+  return true;
+}
+
+bool ReadInventoryEntry(const json& in, InventoryEntry& out) {
+  if (!in.is_object() || !in.contains("ID") || !ReadInt(in["ID"], out.ID)) return false;
+  out.Name.reset();
+  if (auto name = in.find("Name"); name != in.end()) {
+    if (!name->is_string()) return false;
+    out.Name = name->get<std::string>();
+  }
+  return true;
+}
+
+bool ReadEntity(const json& in, EntityRegistryEntry& out) {
+  return in.is_object() && in.contains("CurrentState") &&
+         ReadText(in["CurrentState"], out.CurrentState) && in.contains("Type") &&
+         ReadText(in["Type"], out.Type) && in.contains("Index") && ReadInt(in["Index"], out.Index);
+}
+
+bool ReadCell(const json& in, SearchArrayCell& out) {
+  if (!in.is_object() || !in.contains("Status") || !ReadText(in["Status"], out.Status))
+    return false;
+  if (out.Status != "Unknown" && out.Status != "NothingHere" && out.Status != "ItemFound")
+    return false;
+  if (!in.contains("Item")) return false;
+  const json& item = in["Item"];
+  out.Item.reset();
+  if (item.is_string()) return item.get<std::string>() == "None";
+  int32_t id = 0;
+  if (!ReadInt(item, id)) return false;
+  out.Item = id;
+  return true;
+}
+
+bool ReadGrid(const json& in, SearchArray& out) {
+  if (!in.is_array()) return false;
+  out.clear();
+  for (const json& row : in) {
+    std::vector<SearchArrayCell> cells;
+    if (!ReadList(row, cells, ReadCell)) return false;
+    // The screen walks every row as long as the first one.
+    if (!out.empty() && cells.size() != out.front().size()) return false;
+    out.push_back(std::move(cells));
+  }
+  return true;
+}
+
+bool ReadRoomObject(const json& in, RoomObjectEntry& out) {
+  if (!in.is_object() || !in.contains("SceneClipName") ||
+      !ReadText(in["SceneClipName"], out.SceneClipName) || !in.contains("EntityID") ||
+      !ReadInt(in["EntityID"], out.EntityID))
+    return false;
+  out.SearchArray.reset();
+  if (auto grid = in.find("SearchArray"); grid != in.end()) {
+    auto cells = std::make_shared<SearchArray>();
+    if (!ReadGrid(*grid, *cells)) return false;
+    out.SearchArray = std::move(cells);
+  }
+  return true;
+}
+
+bool ReadSceneClip(const json& in, SceneClipSaveEntry& out) {
+  if (!in.is_object() || !in.contains("Parent") || !ReadText(in["Parent"], out.Parent) ||
+      !in.contains("Name") || !ReadText(in["Name"], out.Name))
+    return false;
+  auto optionalInt = [&](const char* key, std::optional<int32_t>& field) {
+    auto it = in.find(key);
+    if (it == in.end()) return true;
+    int32_t v = 0;
+    if (!ReadInt(*it, v)) return false;
+    field = v;
+    return true;
+  };
+  if (!optionalInt("Posx", out.Posx) || !optionalInt("PosY", out.PosY) ||
+      !optionalInt("the_frame", out.the_frame))
+    return false;
+  if (auto it = in.find("Visible"); it != in.end()) {
+    if (!it->is_boolean()) return false;
+    out.Visible = it->get<bool>();
+  }
+  if (auto it = in.find("Alpha"); it != in.end()) {
+    double alpha = 0;
+    if (!ReadReal(*it, alpha)) return false;
+    out.Alpha = alpha;
+  }
+  return true;
+}
+
+template <class T, class Read>
+bool ReadMap(const json& in, std::map<std::string, T>& out, Read read) {
+  if (!in.is_object()) return false;
+  out.clear();
+  for (const auto& [key, value] : in.items()) {
+    T entry{};
+    if (!read(value, entry)) return false;
+    out.emplace(key, std::move(entry));
+  }
+  return true;
+}
+
+bool ReadGuestRow(const json& in, GenericNPCRow& out) {
+  // The entity id must be a whole number: the roster reads it as one.
+  return in.is_array() && !in.empty() && in[0].is_number_integer() && ReadGenericNPCRow(in, out);
+}
+
+json CellToJson(const SearchArrayCell& cell) {
+  json item = cell.Item ? json(*cell.Item) : json("None");
+  return {{"Status", cell.Status}, {"Item", std::move(item)}};
+}
+
+}  // namespace
+
+bool ReadSaveRecord(const json& data, SaveSnapshot& out) {
+  if (!data.is_object()) return false;
+  // A key that is there must be whole; a key that is missing leaves its field.
+  auto key = [&data](const char* name) -> const json* {
+    auto it = data.find(name);
+    return it == data.end() ? nullptr : &*it;
+  };
+  auto take = [&](const char* name, auto& field, auto read) {
+    const json* in = key(name);
+    if (!in) return true;
+    field.emplace();
+    if (read(*in, *field)) return true;
+    hc::debug::trace(kChannel, "save key ", name, " is damaged");
+    return false;
+  };
+  auto readInt = [](const json& in, int32_t& v) { return ReadInt(in, v); };
+  auto readText = [](const json& in, std::string& v) { return ReadText(in, v); };
+  bool ok =
+      take("pMiniGameTopScore", out.pMiniGameTopScore, readInt) &&
+      take("pMiniGameNPCScoreBeaten", out.pMiniGameNPCScoreBeaten,
+           [](const json& in, bool& v) {
+             return in.is_boolean() && ((v = in.get<bool>()), true);
+           }) &&
+      take("pTutorialValueList", out.pTutorialValueList, ReadTutorial) &&
+      take("pZevavavisHelpActivePuzzle", out.pZevavavisHelpActivePuzzle, readInt) &&
+      take("pZevavavisHelpPointer", out.pZevavavisHelpPointer, readInt) &&
+      take("pZevavavisHelpState", out.pZevavavisHelpState, readText) &&
+      take("pZevavavisHelpPuzzleList", out.pZevavavisHelpPuzzleList,
+           [&](const json& in, std::vector<int32_t>& v) { return ReadList(in, v, readInt); }) &&
+      take("pInventoryList", out.pInventoryList,
+           [](const json& in, std::vector<InventoryEntry>& v) {
+             return ReadList(in, v, ReadInventoryEntry);
+           }) &&
+      take("pApartmentCleanCount", out.pApartmentCleanCount, readInt) &&
+      take("pZevavavisPatience", out.pZevavavisPatience, ReadReal) &&
+      take("pZevavavisPatienceMax", out.pZevavavisPatienceMax, readInt) &&
+      take("pNextLevel", out.pNextLevel, readText) &&
+      take(
+          "pLastLevelList", out.pLastLevelList,
+          [&](const json& in, std::vector<std::string>& v) { return ReadList(in, v, readText); }) &&
+      take("pEntity_RegistryList", out.pEntity_RegistryList,
+           [](const json& in, auto& v) { return ReadMap(in, v, ReadEntity); }) &&
+      take("pRoomObject_RegistryList", out.pRoomObject_RegistryList,
+           [](const json& in, auto& v) {
+             return ReadMap(in, v, [](const json& room, std::map<std::string, RoomObjectEntry>& m) {
+               return ReadMap(room, m, ReadRoomObject);
+             });
+           }) &&
+      take("pSceneClipSaveList", out.pSceneClipSaveList,
+           [](const json& in, auto& v) { return ReadMap(in, v, ReadSceneClip); }) &&
+      take("pAchievementObjValues", out.pAchievementObjValues,
+           [](const json& in, json& v) { return in.is_object() && ((v = in), true); }) &&
+      take("pGenericNPCSaveList", out.pGenericNPCSaveList,
+           [](const json& in, std::vector<GenericNPCRow>& v) {
+             return ReadList(in, v, ReadGuestRow);
+           });
+  if (!ok) return false;
+  // Nothing depends on these two; a value of another kind is only not kept.
+  if (const json* in = key("pLastLevel"); in && in->is_string())
+    out.pLastLevel = in->get<std::string>();
+  if (const json* in = key("pRoomTextList"); in && in->is_array()) out.pRoomTextList = *in;
+  // Continue never builds the registries: a save without them would bring
+  // back a flat with no guests to get out and nothing to search.
+  if (!out.pEntity_RegistryList || !out.pRoomObject_RegistryList) {
+    hc::debug::trace(kChannel, "save has no registries");
+    return false;
+  }
+  return true;
+}
+
+json RoomObjectsToJson(const std::map<std::string, std::map<std::string, RoomObjectEntry>>& rooms) {
+  json out = json::object();
+  for (const auto& [room, objects] : rooms) {
+    json roomMap = json::object();
+    for (const auto& [key, entry] : objects) {
+      json e = {{"SceneClipName", entry.SceneClipName}, {"EntityID", entry.EntityID}};
+      if (entry.SearchArray) {
+        json rows = json::array();
+        for (const auto& row : *entry.SearchArray) {
+          json cells = json::array();
+          for (const SearchArrayCell& cell : row) cells.push_back(CellToJson(cell));
+          rows.push_back(std::move(cells));
+        }
+        e["SearchArray"] = std::move(rows);
+      }
+      roomMap[key] = std::move(e);
+    }
+    out[room] = std::move(roomMap);
+  }
+  return out;
+}
+
+}  // namespace save
+
+namespace {
+
+json InventoryToJson(const std::vector<InventoryEntry>& items) {
+  json out = json::array();
+  for (const InventoryEntry& item : items) {
+    json e = {{"ID", item.ID}};
+    if (item.Name) e["Name"] = *item.Name;
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+json EntitiesToJson(const std::map<std::string, EntityRegistryEntry>& entities) {
+  json out = json::object();
+  for (const auto& [key, entry] : entities)
+    out[key] = {{"CurrentState", entry.CurrentState}, {"Type", entry.Type}, {"Index", entry.Index}};
+  return out;
+}
+
+}  // namespace
+
+void GameObjClass::CreateGameSave() {
+  // Told on the pending channel as well while callers' tests still listen there.
+  hc::debug::trace("pending", "CreateGameSave");
+  pGenericNPCSaveList = CreateGenericNPCSaveList();
+  // The whole record is made first and replaces the old one in one flush, so
+  // no save is ever half of this one and half of the last.
+  json data = json::object();
+  data["pMiniGameTopScore"] = pMiniGameTopScore;
+  data["pMiniGameNPCScoreBeaten"] = pMiniGameNPCScoreBeaten;
+  data["pTutorialValueList"] = pTutorialValueList;
+  data["pZevavavisHelpActivePuzzle"] = pZevavavisHelpActivePuzzle;
+  data["pZevavavisHelpPointer"] = pZevavavisHelpPointer;
+  data["pZevavavisHelpState"] = pZevavavisHelpState;
+  data["pZevavavisHelpPuzzleList"] = pZevavavisHelpPuzzleList;
+  data["pInventoryList"] = InventoryToJson(pInventoryList);
+  data["pApartmentCleanCount"] = pApartmentCleanCount;
+  data["pZevavavisPatience"] = pZevavavisPatience;
+  data["pZevavavisPatienceMax"] = pZevavavisPatienceMax;
+  data["pNextLevel"] = pNextLevel;
+  data["pLastLevel"] = "";
+  data["pLastLevelList"] = pLastLevelList;
+  data["pRoomTextList"] = json::array();
+  data["pActiveLevel"] = pActiveLevel;
+  data["pEntity_RegistryList"] = EntitiesToJson(pEntity_RegistryList);
+  data["pRoomObject_RegistryList"] = save::RoomObjectsToJson(pRoomObject_RegistryList);
+  data["pSceneClipSaveList"] = pSceneClipSaveList;
+  data["pHousecrashCount"] = pHousecrashCount;
+  data["pAchievementObjValues"] = pAchievementObjValues;
+  data["pGenericNPCSaveList"] = pGenericNPCSaveList;
+
+  hc::SharedRecord& record = platform_->records.getLocal(save::kRecordName);
+  record.data = std::move(data);
+  if (record.flush()) {
+    ShowProgressSavedText();
+  } else {
+    // Nothing is told to the player, but nothing claims the progress is kept.
+    hc::debug::trace(save::kChannel, "save not stored");
+  }
+}
+
+bool GameObjClass::GameSavePresent() {
+  hc::SharedRecord& record = platform_->records.getLocal(save::kRecordName);
+  save::SaveSnapshot snapshot;
+  return record.size() > 0 && save::ReadSaveRecord(record.data, snapshot);
+}
+
+void GameObjClass::LoadGameSave() {
+  hc::debug::trace("pending", "LoadGameSave");
+  hc::SharedRecord& record = platform_->records.getLocal(save::kRecordName);
+  if (record.size() == 0) return;
+  // Everything is read and checked before any field changes: a damaged
+  // record is no save, never half a game.
+  save::SaveSnapshot s;
+  if (!save::ReadSaveRecord(record.data, s)) {
+    hc::debug::trace(save::kChannel, "save record unusable: nothing loaded");
+    return;
+  }
+  auto set = [](auto& field, auto& value) {
+    if (value) field = std::move(*value);
+  };
+  set(pMiniGameTopScore, s.pMiniGameTopScore);
+  set(pMiniGameNPCScoreBeaten, s.pMiniGameNPCScoreBeaten);
+  set(pTutorialValueList, s.pTutorialValueList);
+  set(pZevavavisHelpActivePuzzle, s.pZevavavisHelpActivePuzzle);
+  set(pZevavavisHelpPointer, s.pZevavavisHelpPointer);
+  set(pZevavavisHelpState, s.pZevavavisHelpState);
+  set(pZevavavisHelpPuzzleList, s.pZevavavisHelpPuzzleList);
+  set(pInventoryList, s.pInventoryList);
+  set(pApartmentCleanCount, s.pApartmentCleanCount);
+  set(pZevavavisPatience, s.pZevavavisPatience);
+  set(pZevavavisPatienceMax, s.pZevavavisPatienceMax);
+  set(pNextLevel, s.pNextLevel);
+  set(pLastLevel, s.pLastLevel);
+  set(pLastLevelList, s.pLastLevelList);
+  set(pRoomTextList, s.pRoomTextList);
+  set(pEntity_RegistryList, s.pEntity_RegistryList);
+  set(pRoomObject_RegistryList, s.pRoomObject_RegistryList);
+  set(pSceneClipSaveList, s.pSceneClipSaveList);
+  set(pAchievementObjValues, s.pAchievementObjValues);
+  set(pGenericNPCSaveList, s.pGenericNPCSaveList);
+  pActiveLevel = "Room1";
+  hc::debug::trace(save::kChannel, "save loaded");
+}
+
+void GameObjClass::ClearGameSave() {
+  hc::debug::trace("pending", "ClearGameSave");
+  platform_->records.getLocal(save::kRecordName).clear();
+}
+
+void GameObjClass::LoadSceneClipSaveList() {
+  hc::debug::trace("pending", "LoadSceneClipSaveList");
+  hc::MovieClip* map = gamemap ? gamemap : MainObj->getChild<hc::MovieClip>("gamemap");
+  for (const auto& [key, entry] : pSceneClipSaveList) {
+    hc::DisplayObjectContainer* container = nullptr;
+    if (entry.Parent == "Main")
+      container = MainObj;
+    else if (entry.Parent == "Gamemap")
+      container = map;
+    else if (entry.Parent == "MasterBath" && map)
+      container = dynamic_cast<hc::DisplayObjectContainer*>(map->getChildByName("masterbath_bg"));
+    else if (entry.Parent == "KitchenCollis")
+      container =
+          dynamic_cast<hc::DisplayObjectContainer*>(MainObj->getChildByName("kitchen_collis_map"));
+    hc::DisplayObject* clip = container ? container->getChildByName(entry.Name) : nullptr;
+    if (!clip) {
+      hc::debug::trace(save::kChannel, "saved clip ", entry.Name, " in ", entry.Parent,
+                       " not found");
+      continue;
+    }
+    if (entry.Posx) clip->x = *entry.Posx;
+    if (entry.PosY) clip->y = *entry.PosY;
+    if (entry.Visible) clip->visible = *entry.Visible;
+    if (entry.Alpha) clip->alpha = *entry.Alpha;
+    if (entry.the_frame)
+      if (auto* movie = dynamic_cast<hc::MovieClip*>(clip)) movie->gotoAndStop(*entry.the_frame);
+  }
+}
 
 }  // namespace com::housecrash
