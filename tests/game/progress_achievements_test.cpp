@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "ProgressFixture.h"
 
@@ -28,7 +27,9 @@ std::vector<std::string> StoredAfterRestart(Progress& p) {
   return Unlocked(p.g());
 }
 
-std::string PopUpText(Progress& p) { return p.textOf("achievement_icon")->text; }
+std::string PopUpText(Progress& p) {
+  return p.textOf("achievement_icon")->text;
+}
 
 int Sounds(Progress& p, const char* name) {
   int n = 0;
@@ -43,8 +44,9 @@ TEST(Achievements, TheTwentiethOutUnlocksItsCounterAchievementAndCountingStops) 
     const char* counter;
     const char* achievement;
   };
-  for (const Case& c : {Case{"TossOuts", "LastTossOutNPCType", "TossCount", "BossOfToss"},
-                        Case{"PunchOuts", "LastPunchOutNPCType", "FistofFuryCount", "FistofFury"}}) {
+  for (const Case& c :
+       {Case{"TossOuts", "LastTossOutNPCType", "TossCount", "BossOfToss"},
+        Case{"PunchOuts", "LastPunchOutNPCType", "FistofFuryCount", "FistofFury"}}) {
     SCOPED_TRACE(c.check);
     Progress p;
     auto& g = p.g();
@@ -138,8 +140,7 @@ TEST(Achievements, ThresholdChecks) {
          g.pAchievementObjValues["SearchSpaceOpened"] = 240;
        },
        "SearchProgress", V{"DusttoDawn"}},
-      {"no cell opened",
-       [](GameObjClass& g) { g.pAchievementObjValues["SearchSpaceCount"] = 244; },
+      {"no cell opened", [](GameObjClass& g) { g.pAchievementObjValues["SearchSpaceCount"] = 244; },
        "SearchProgress", V{}},
       {"no cells counted",
        [](GameObjClass& g) { g.pAchievementObjValues["SearchSpaceOpened"] = 240; },
@@ -214,7 +215,8 @@ TEST(AchievementRecord, UnusableRecordsReadAsNothingUnlocked) {
         Case{"not an object", "[1, 2]", {}}, Case{"no list", R"({"other": 1})", {}},
         Case{"list not a map", R"({"pAchievementObjList": "TopGun"})", {}},
         Case{"a value not true", R"({"pAchievementObjList": {"TopGun": false, "MrClean": 1}})", {}},
-        Case{"good", R"({"pAchievementObjList": {"TopGun": true, "LadiesMan": true}})",
+        Case{"good",
+             R"({"pAchievementObjList": {"TopGun": true, "LadiesMan": true}})",
              {"TopGun", "LadiesMan"}}}) {
     SCOPED_TRACE(c.what);
     Progress p;

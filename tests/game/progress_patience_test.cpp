@@ -19,12 +19,12 @@ TEST(Patience, HeartsShowThePatienceBeforeTheFramesRegeneration) {
   struct Case {
     double patience;
     int32_t max;
-    int whole;           // hearts shown whole
-    double partial;      // alpha of the next heart; 0: hidden
+    int whole;       // hearts shown whole
+    double partial;  // alpha of the next heart; 0: hidden
   };
-  for (const Case& c : {Case{250, 300, 2, 0.5}, Case{600, 600, 6, 0}, Case{300, 300, 3, 0},
-                        Case{99.9, 300, 0, 0.999}, Case{0, 300, 0, 0}, Case{-1, 300, 0, 0},
-                        Case{650, 700, 6, 0}}) {
+  for (const Case& c :
+       {Case{250, 300, 2, 0.5}, Case{600, 600, 6, 0}, Case{300, 300, 3, 0},
+        Case{99.9, 300, 0, 0.999}, Case{0, 300, 0, 0}, Case{-1, 300, 0, 0}, Case{650, 700, 6, 0}}) {
     SCOPED_TRACE(c.patience);
     Progress p;
     auto& g = p.g();
@@ -124,12 +124,22 @@ struct Hints : ::testing::Test {
 
   void SetUp() override {
     g.GetStoryEntitiesXML();
-    com::housecrash::CharacterCreationObject ruro{.X = 400, .Y = 0, .Z = 400, .spd = 10,
-                                                  .action = "sl", .mode = "stand",
-                                                  .type = "Human", .theme = "Ruro"};
+    com::housecrash::CharacterCreationObject ruro{.X = 400,
+                                                  .Y = 0,
+                                                  .Z = 400,
+                                                  .spd = 10,
+                                                  .action = "sl",
+                                                  .mode = "stand",
+                                                  .type = "Human",
+                                                  .theme = "Ruro"};
     g.pActiveCharacterClassRef = g.CreateCharacter<com::housecrash::ClientCharacter>(&g, ruro);
-    com::housecrash::CharacterCreationObject zeva{
-        .X = 280, .Y = 0, .Z = 325, .spd = 10, .action = "sf", .mode = "Follow", .type = "Zevavavi"};
+    com::housecrash::CharacterCreationObject zeva{.X = 280,
+                                                  .Y = 0,
+                                                  .Z = 325,
+                                                  .spd = 10,
+                                                  .action = "sf",
+                                                  .mode = "Follow",
+                                                  .type = "Zevavavi"};
     mate = g.CreateCharacter<com::housecrash::RunningMate>(&g, zeva);
     g.pRunningMateClassRef = mate;
     g.pZevavavisPatienceMax = 600;
@@ -148,7 +158,9 @@ struct Hints : ::testing::Test {
     return g.UIChatBubbleList.back().Text;
   }
   // Steps until the hint has ended.
-  void finish() { ASSERT_TRUE(p.stepUntil([&] { return g.pZevavavisHelpState == "1"; })); }
+  void finish() {
+    ASSERT_TRUE(p.stepUntil([&] { return g.pZevavavisHelpState == "1"; }));
+  }
 };
 
 TEST_F(Hints, LinesComeInTurnAndTheButtonShowsTheNextOne) {
@@ -309,10 +321,9 @@ TEST_F(Hints, WithNoLineToGiveNothingIsSpentAndTheLocksGo) {
     int32_t pointer;
     bool document;
   };
-  for (const Case& c : {Case{"no unsolved puzzle", {}, 0, true},
-                        Case{"no such puzzle", {13}, 0, true},
-                        Case{"no such line", {11}, 2, true},
-                        Case{"no document", {1}, 0, false}}) {
+  for (const Case& c :
+       {Case{"no unsolved puzzle", {}, 0, true}, Case{"no such puzzle", {13}, 0, true},
+        Case{"no such line", {11}, 2, true}, Case{"no document", {1}, 0, false}}) {
     SCOPED_TRACE(c.what);
     g.pZevavavisHelpPuzzleList = c.list;
     g.pZevavavisHelpPointer = c.pointer;

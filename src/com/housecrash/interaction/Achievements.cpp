@@ -1,8 +1,7 @@
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "Main.h"
 #include "com/housecrash/GameObjClass.h"
@@ -28,7 +27,7 @@ constexpr std::string_view kGirlSubtypes[] = {"Generic03", "Generic04", "Puzzle0
 
 // Named in a story phase: unlocked as they stand.
 constexpr std::string_view kStoryChecks[] = {
-    "ItsGameTime",  "NoRighttoPrivacy", "KitchenNightmares", "FinalFrontier",   "TopGun",
+    "ItsGameTime",  "NoRighttoPrivacy", "KitchenNightmares", "FinalFrontier", "TopGun",
     "NerveofaPerv", "ToCatchaPredator", "BurgerDebtRepaid",  "PartysOver"};
 
 bool IsGirl(std::string_view subtype) {
@@ -117,8 +116,7 @@ void GameObjClass::CheckingAchievements(const std::string& checkType) {
     if (TextIs(values, lastKey, "Puzzle14")) UnlockAchievement("HighMaintenance");
     if (!toss && !IsAchievementUnlocked("LadiesMan")) {
       auto last = values.find(lastKey);
-      if (last != values.end() && last->is_string() &&
-          IsGirl(last->get_ref<const std::string&>()))
+      if (last != values.end() && last->is_string() && IsGirl(last->get_ref<const std::string&>()))
         values["PunchedGirl"] = true;
     }
     return;
@@ -177,7 +175,8 @@ void GameObjClass::ShowMyUnlockedAchievements() {
   for (const AchievementInfo& info : AchievementTable()) {
     ++box;
     if (!IsAchievementUnlocked(info.key)) continue;
-    if (auto* clip = list->getChild<hc::MovieClip>("box" + std::to_string(box))) clip->gotoAndStop(2);
+    if (auto* clip = list->getChild<hc::MovieClip>("box" + std::to_string(box)))
+      clip->gotoAndStop(2);
   }
   if (IsAchievementUnlocked("LadiesMan"))
     if (auto* text = list->getChild<hc::TextField>("ladiesman"))

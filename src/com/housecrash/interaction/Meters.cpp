@@ -135,9 +135,8 @@ void GameObjClass::MessageStatusBox() {
     return;
   }
   if (platform_->clock.nowMs() - pMessageStatusBoxDelay <= kMessageHoldMs) return;
-  if (!box ||
-      FadeNotice(*box, pNoticeClips.message.field(MainObj, "message_status_box"),
-                 Translate_Increment(0.05)))
+  if (!box || FadeNotice(*box, pNoticeClips.message.field(MainObj, "message_status_box"),
+                         Translate_Increment(0.05)))
     pMessageStatusBoxActive = false;
 }
 
@@ -184,7 +183,8 @@ void GameObjClass::Achievement() {
 // ----- Progress saved -----------------------------------------------------------------
 
 void GameObjClass::ShowProgressSavedText() {
-  if (auto* notice = interaction::KeptChild(pNoticeClips.progress_saved, MainObj, "progress_saved")) {
+  if (auto* notice =
+          interaction::KeptChild(pNoticeClips.progress_saved, MainObj, "progress_saved")) {
     notice->alpha = 1;
     notice->visible = true;
   }

@@ -90,7 +90,8 @@ void GameObjClass::ZevavavisHelp() {
   };
   auto companionPoint = [this]() -> std::optional<hc::Point> {
     if (!pRunningMateClassRef || !pRunningMateClassRef->pCharacter_MC) return std::nullopt;
-    return hc::Point{pRunningMateClassRef->pCharacter_MC->x, pRunningMateClassRef->pCharacter_MC->y};
+    return hc::Point{pRunningMateClassRef->pCharacter_MC->x,
+                     pRunningMateClassRef->pCharacter_MC->y};
   };
 
   const std::string& state = pZevavavisHelpState;
@@ -109,7 +110,8 @@ void GameObjClass::ZevavavisHelp() {
 
   if (state == "2") {
     pugi::xml_node puzzle;
-    if (!pZevavavisHelpPuzzleList.empty()) pZevavavisHelpActivePuzzle = pZevavavisHelpPuzzleList.front();
+    if (!pZevavavisHelpPuzzleList.empty())
+      pZevavavisHelpActivePuzzle = pZevavavisHelpPuzzleList.front();
     if (pStoryEntitiesXML && !pZevavavisHelpPuzzleList.empty()) {
       pugi::xml_node girlfriend = StoryEntitiesXML::EntityByID(*pStoryEntitiesXML, kGirlfriendID);
       int32_t position = 0;
