@@ -58,17 +58,24 @@ TEST(ScriptedFrontEnd, TitleNewGameIntoRoom1AndBack) {
          EXPECT_FALSE(g.pLock_UserInput);
          EXPECT_EQ(g.pActiveCharacterClassRef->pWorldX, 280);
        }},
-      {383, "frontend_5_hallway_door.png",
+      {380, "frontend_5_door_talk.png",
        [&] {
          EXPECT_EQ(g.pActiveLevel, "Hallway");
+         EXPECT_TRUE(g.pLock_UserInput);  // the tutorial's lines at the door
+         EXPECT_EQ(g.pEventID, 100200);
+       }},
+      {575, "frontend_6_hallway_door.png",
+       [&] {
+         EXPECT_EQ(g.pActiveLevel, "Hallway");
+         EXPECT_FALSE(g.pLock_UserInput);
          EXPECT_EQ(g.pActiveCharacterClassRef->pAction, "wb");
        }},
-      {395, "frontend_6_fade_out.png",
+      {590, "frontend_7_fade_out.png",
        [&] {
          EXPECT_EQ(game.state(), "FadeOut");
          EXPECT_LT(game.musicVolume(), 0.5);
        }},
-      {439, "frontend_7_room1.png",
+      {630, "frontend_8_room1.png",
        [&] {
          EXPECT_EQ(g.gGame_Status, "GameMap");
          EXPECT_EQ(g.pActiveLevel, "Room1");
@@ -78,7 +85,7 @@ TEST(ScriptedFrontEnd, TitleNewGameIntoRoom1AndBack) {
          EXPECT_EQ(g.pIntermission_Countdown, 4);
          EXPECT_TRUE(game.at("hint_button")->visible);
        }},
-      {520, "frontend_8_hallway_again.png",
+      {860, "frontend_9_hallway_again.png",
        [&] {
          EXPECT_EQ(g.gGame_Status, "GameMap");
          EXPECT_EQ(g.pActiveLevel, "Hallway");
@@ -92,7 +99,7 @@ TEST(ScriptedFrontEnd, TitleNewGameIntoRoom1AndBack) {
 
   size_t next = 0;
   size_t stop = 0;
-  for (int frame = 1; frame <= 520; ++frame) {
+  for (int frame = 1; frame <= 860; ++frame) {
     while (next < events.size() && events[next].frame == frame)
       ASSERT_TRUE(hc::headless::deliver(*game.game, events[next++], name, error)) << error;
     game.frame();
