@@ -113,6 +113,24 @@ struct MenuCase {
 
 }  // namespace
 
+TEST(TitleMenu, ADamagedSaveOffersNoContinue) {
+  // Each would start a Continue with an empty or half-read flat.
+  for (const char* text : {R"({"pActiveLevel":"Kitchen"})",
+                           R"({"pNextLevel":7,"pEntity_RegistryList":{},"pRoomObject_RegistryList":{}})",
+                           R"({"pEntity_RegistryList":[],"pRoomObject_RegistryList":{}})",
+                           "not a record at all"}) {
+    SCOPED_TRACE(text);
+    Front game;
+    game.storeRecord("HousecrashSave", text);
+    game.start();
+    game.toTitle();
+    EXPECT_FALSE(game.g().pGameSavePresent);
+    game.tap("play_button");
+    EXPECT_EQ(game.at("continue_button")->alpha, 0.4);
+    EXPECT_FALSE(game.clip("continue_button")->buttonMode);
+  }
+}
+
 TEST(TitleMenu, ContinueAndClearSaveDataFollowWhetherContinueIsEnabled) {
   const MenuCase cases[] = {
       {"no save", false, false, false, 0.4, false},
@@ -125,7 +143,7 @@ TEST(TitleMenu, ContinueAndClearSaveDataFollowWhetherContinueIsEnabled) {
     SCOPED_TRACE(c.name);
     PendingCalls pending;
     Front game;
-    if (c.save) game.storeRecord("HousecrashSave", R"({"pActiveLevel":"Kitchen"})");
+    if (c.save) game.storeRecord("HousecrashSave", R"({"pActiveLevel":"Kitchen","pEntity_RegistryList":{},"pRoomObject_RegistryList":{}})");
     game.start();
     game.toTitle();
     EXPECT_EQ(game.g().pGameSavePresent, c.save);
@@ -166,7 +184,7 @@ TEST(TitleMenu, ContinueAndClearSaveDataFollowWhetherContinueIsEnabled) {
 TEST(TitleMenu, AchievementListOpensClosesAndNewGameStillStarts) {
   PendingCalls pending;
   Front game;
-  game.storeRecord("HousecrashSave", R"({"pActiveLevel":"Room1"})");
+  game.storeRecord("HousecrashSave", R"({"pActiveLevel":"Room1","pEntity_RegistryList":{},"pRoomObject_RegistryList":{}})");
   game.start();
   game.toTitle();
   EXPECT_EQ(pending.count("LoadGameAchievements"), 1);
@@ -296,7 +314,7 @@ TEST(NewGame, ReachesTheFirstFadeInStepInTheSeventhFrame) {
 TEST(ContinueGame, ResumesInRoom1WithTheMetersAndCountsTheEntry) {
   PendingCalls pending;
   Front game;
-  game.storeRecord("HousecrashSave", R"({"pActiveLevel":"Kitchen"})");
+  game.storeRecord("HousecrashSave", R"({"pActiveLevel":"Kitchen","pEntity_RegistryList":{},"pRoomObject_RegistryList":{}})");
   game.start();
   game.toTitle();
   GameObjClass& g = game.g();

@@ -187,7 +187,8 @@ void GameObjClass::SetUpTitleControls() {
     Route(*this, MainObj, name, PointerEventType::Down);
   MakeButton(MainObj->getChildByName("audio_icon"));
 
-  if (platform_->records.getLocal("HousecrashSave").size() > 0) {
+  // A damaged record is no save: Continue would start a flat with nothing in it.
+  if (GameSavePresent()) {
     pGameSavePresent = true;
     pContinueEnabled = true;
     Route(*this, MainObj, "clear_save_data", PointerEventType::Click);
