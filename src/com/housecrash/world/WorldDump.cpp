@@ -9,16 +9,10 @@
 namespace com::housecrash {
 
 void GameObjClass::DumpWorldState(nlohmann::json& out) const {
-  out["pActiveLevel"] = pActiveLevel;
   out["pNextLevel"] = pNextLevel;
   out["pActiveTeleportPos"] = pActiveTeleportPos;
   out["pActiveTeleportAction"] = pActiveTeleportAction;
   out["pLastLevelList"] = pLastLevelList;
-  out["pLock_UserInput"] = pLock_UserInput;
-  out["arrowLeft"] = arrowLeft;
-  out["arrowRight"] = arrowRight;
-  out["arrowUp"] = arrowUp;
-  out["arrowDown"] = arrowDown;
   out["pDisplay_Registry_List"] = pDisplay_Registry_List.size();
 
   nlohmann::json player = nullptr;
