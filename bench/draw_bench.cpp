@@ -35,13 +35,19 @@ void buildScene(hc::Stage& stage, int shapes, int texts) {
     double x = next(120), y = next(100), w = 10 + next(70), h = 10 + next(70);
     hc::Path path;
     switch (i % 3) {
-      case 0: path.rect(x, y, w, h); break;
-      case 1: path.ellipse(x + w / 2, y + h / 2, w / 2, h / 2); break;
-      default: path.roundRect(x, y, w, h, 8); break;
+      case 0:
+        path.rect(x, y, w, h);
+        break;
+      case 1:
+        path.ellipse(x + w / 2, y + h / 2, w / 2, h / 2);
+        break;
+      default:
+        path.roundRect(x, y, w, h, 8);
+        break;
     }
     auto shape = std::make_shared<hc::Shape>();
-    hc::Color fill = hc::Color::hex(0x203040u + static_cast<uint32_t>(next(0xcfcfbf)),
-                                    i % 4 == 0 ? 0.6 : 1.0);
+    hc::Color fill =
+        hc::Color::hex(0x203040u + static_cast<uint32_t>(next(0xcfcfbf)), i % 4 == 0 ? 0.6 : 1.0);
     if (i % 5 == 0)
       shape->graphics().fillStroke(std::move(path), fill, {hc::Color::hex(0x101010), 2});
     else
@@ -79,7 +85,11 @@ void BM_DrawFrame(benchmark::State& state) {
   state.SetLabel(std::to_string(state.range(0)) + " shapes, " + std::to_string(state.range(1)) +
                  " texts");
 }
-BENCHMARK(BM_DrawFrame)->Args({300, 30})->Args({300, 0})->Args({0, 30})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrame)
+    ->Args({300, 30})
+    ->Args({300, 0})
+    ->Args({0, 30})
+    ->Unit(benchmark::kMillisecond);
 
 // The game's own stage as it stands after start-up (the title screen).
 void BM_DrawGameFrame(benchmark::State& state) {

@@ -32,10 +32,10 @@ void defineBenchFlat(hc::Library& lib) {
   hc::ClipSymbol map;
   map.className = std::string(hc::assets::kGameMapSymbol);
   map.placements.push_back({"room1_bg", 1, 0, [] {
-                               auto bg = std::make_shared<hc::MovieClip>();
-                               bg->addChild(box(0, 0, 1400, 1000));
-                               return bg;
-                             }});
+                              auto bg = std::make_shared<hc::MovieClip>();
+                              bg->addChild(box(0, 0, 1400, 1000));
+                              return bg;
+                            }});
   lib.defineClip(std::move(map));
   hc::ClipSymbol body;
   body.className = "MainCharacterMC";
@@ -101,16 +101,21 @@ struct BenchWorld {
     g.pActiveLevel = "Room1";
     g.pActiveCollisionMap = walls.get();
 
-    com::housecrash::CharacterCreationObject record{
-        .X = 280, .Y = 0, .Z = 375, .spd = 10, .action = "sf", .mode = "stand",
-        .type = "Human", .theme = "Ruro"};
+    com::housecrash::CharacterCreationObject record{.X = 280,
+                                                    .Y = 0,
+                                                    .Z = 375,
+                                                    .spd = 10,
+                                                    .action = "sf",
+                                                    .mode = "stand",
+                                                    .type = "Human",
+                                                    .theme = "Ruro"};
     g.pActiveCharacterClassRef = g.CreateCharacter<ClientCharacter>(&g, record);
     for (int i = 0; i < 49; ++i)
       g.CreateCharacter<Walker>(g, 120 + (i % 10) * 100, 200 + (i * 37) % 600, 1 + (i % 5));
     g.gGame_Status = "GameMap";
     game->stage.keyDown(39);  // the player walks right into the far wall and along
     game->stage.keyDown(83);
-    game->runFrames(60);      // warm: buffers at their working size
+    game->runFrames(60);  // warm: buffers at their working size
   }
   std::filesystem::path dir;
   std::unique_ptr<hc::headless::HeadlessGame> game;

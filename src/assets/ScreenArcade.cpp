@@ -33,9 +33,12 @@ void drawWoodCrate(ShapeGeometry& g, double side, double ox = 0, double oy = 0) 
   g.fill(Path().rect(ox - h + b, oy - h + b, side - 2 * b, side - 2 * b), kWood);
   for (int i = 1; i < 3; ++i)
     g.fill(Path().rect(ox - h + b, oy - h + i * side / 3 - 1, side - 2 * b, 2), kWoodDark);
-  g.fill(Path().polygon({{ox - h + b, oy + h - 2 * b}, {ox + h - 2 * b, oy - h + b},
-                         {ox + h - b, oy - h + b}, {ox + h - b, oy - h + 2 * b},
-                         {ox - h + 2 * b, oy + h - b}, {ox - h + b, oy + h - b}}),
+  g.fill(Path().polygon({{ox - h + b, oy + h - 2 * b},
+                         {ox + h - 2 * b, oy - h + b},
+                         {ox + h - b, oy - h + b},
+                         {ox + h - b, oy - h + 2 * b},
+                         {ox - h + 2 * b, oy + h - b},
+                         {ox - h + b, oy + h - b}}),
          kWoodDark);
 }
 
@@ -47,7 +50,8 @@ void drawSteelCrate(ShapeGeometry& g, double side, double ox = 0, double oy = 0)
   g.fill(Path().rect(ox - 2, oy - h + b, 4, side - 2 * b), kSteelDark);
   double r = std::max(1.5, side / 28);
   for (int sx : {-1, 1})
-    for (int sy : {-1, 1}) g.fill(Path().circle(ox + sx * (h - b / 2), oy + sy * (h - b / 2), r), kWhite);
+    for (int sy : {-1, 1})
+      g.fill(Path().circle(ox + sx * (h - b / 2), oy + sy * (h - b / 2), r), kWhite);
 }
 
 // Splinters of a broken crate, `t` 0..1 through the break.
@@ -60,7 +64,8 @@ void drawBreak(ShapeGeometry& g, double side, double t) {
     g.fill(Path().rect(cx - w / 2, cy - hgt / 2, w, hgt), kWood.withAlpha(fade));
     g.fill(Path().rect(cx - w / 2, cy - hgt / 2, w, 2), kWoodDark.withAlpha(fade));
   }
-  if (t < 0.5) g.fill(star(0, 0, side * 0.45 * (0.5 + t), side * 0.2), kNeonYellow.withAlpha(0.8 - t));
+  if (t < 0.5)
+    g.fill(star(0, 0, side * 0.45 * (0.5 + t), side * 0.2), kNeonYellow.withAlpha(0.8 - t));
 }
 
 // A crate symbol: sizes on frames 1-5, hit animations after, a stop on every end frame.
@@ -76,7 +81,9 @@ ClipSymbol crateSymbol(const char* className, int frames, bool wood) {
     sizes[n] = geo([&](ShapeGeometry& g) { draw(g, kCrateSide[n]); });
     s.placements.push_back(art(sizes[n], n, n));
   }
-  auto stopAt = [&s](int frame) { s.frameScripts.push_back({frame, [](MovieClip& c) { c.stop(); }}); };
+  auto stopAt = [&s](int frame) {
+    s.frameScripts.push_back({frame, [](MovieClip& c) { c.stop(); }});
+  };
   if (wood) {
     // Small break 50-60, big break 70-80.
     for (auto [from, side] : {std::pair{50, 54.0}, std::pair{70, 100.0}}) {
@@ -128,9 +135,10 @@ void drawHead(ShapeGeometry& g, int level) {
   g.fill(Path().rect(-12, -86, 8, 8), kScreen);
   g.fill(Path().rect(4, -86, 8, 8), kScreen);
   g.fill(Path().rect(-8, -74, 16, 4), kScreen);
-  const Color crest[6] = {kWhite, kNeonCyan, Color::hex(0x7dff6a), kNeonYellow,
-                          Color::hex(0xff8a3c), kNeonPink};
-  for (int i = 0; i < level; ++i) g.fill(Path().rect(-15 + i * 6.4, -100, 4.5, 4 + i % 2), crest[level]);
+  const Color crest[6] = {
+      kWhite, kNeonCyan, Color::hex(0x7dff6a), kNeonYellow, Color::hex(0xff8a3c), kNeonPink};
+  for (int i = 0; i < level; ++i)
+    g.fill(Path().rect(-15 + i * 6.4, -100, 4.5, 4 + i % 2), crest[level]);
 }
 
 void drawCabinetScreen(ShapeGeometry& g) {
@@ -155,8 +163,17 @@ void drawCabinetScreen(ShapeGeometry& g) {
 
 TextFieldDef neon(const char* name, double x, double y, double w, double size, Color c,
                   const char* s, TextAlign align = TextAlign::Left) {
-  return {.name = name, .x = x, .y = y, .width = w, .height = size * 1.35, .text = s,
-          .size = size, .color = c, .bold = true, .align = align, .font = kMono};
+  return {.name = name,
+          .x = x,
+          .y = y,
+          .width = w,
+          .height = size * 1.35,
+          .text = s,
+          .size = size,
+          .color = c,
+          .bold = true,
+          .align = align,
+          .font = kMono};
 }
 
 }  // namespace
@@ -188,15 +205,15 @@ void defineArcadeClips(Library& lib) {
     lib.defineClip(clip("ZapcrateHeroMC", 4, std::move(ps)));
   }
 
-  lib.defineClip(clip("ArcadeTitleLogoMC", 1,
-                      {text(neon("", -300, -60, 600, 14, kNeonCyan, "DUVUREVUV RETRO PRESENTS",
-                                 TextAlign::Center)),
-                       text(neon("", -296, -32, 600, 66, kNeonPink, "ZAP CRATE", TextAlign::Center)),
-                       text(neon("", -300, -36, 600, 66, kNeonYellow, "ZAP CRATE", TextAlign::Center)),
-                       art(geo([](ShapeGeometry& g) {
-                         g.fill(Path().rect(-190, 52, 380, 4), kNeonCyan);
-                         g.fill(Path().rect(-150, 60, 300, 2), kNeonCyan.withAlpha(0.6));
-                       }))}));
+  lib.defineClip(clip(
+      "ArcadeTitleLogoMC", 1,
+      {text(neon("", -300, -60, 600, 14, kNeonCyan, "DUVUREVUV RETRO PRESENTS", TextAlign::Center)),
+       text(neon("", -296, -32, 600, 66, kNeonPink, "ZAP CRATE", TextAlign::Center)),
+       text(neon("", -300, -36, 600, 66, kNeonYellow, "ZAP CRATE", TextAlign::Center)),
+       art(geo([](ShapeGeometry& g) {
+         g.fill(Path().rect(-190, 52, 380, 4), kNeonCyan);
+         g.fill(Path().rect(-150, 60, 300, 2), kNeonCyan.withAlpha(0.6));
+       }))}));
   {
     // The start prompt blinks: shown for two thirds of every second.
     ClipSymbol s = clip("ArcadeStartPromptMC", 30,
@@ -207,14 +224,13 @@ void defineArcadeClips(Library& lib) {
     s.autoPlay = true;
     lib.defineClip(std::move(s));
   }
-  lib.defineClip(clip("ArcadeTitleNoticeMC", 1,
-                      {text(neon("", -300, -22, 600, 14, kNeonCyan,
-                                 "<  >  MOVE     BREAK WOOD  -  DODGE STEEL", TextAlign::Center)),
-                       text(neon("", -300, 2, 600, 12, kNeonPink,
-                                 "GRAB A HEAD TO POWER UP  -  1 PLAYER  -  2 MINUTES",
-                                 TextAlign::Center)),
-                       text(neon("", -300, 26, 600, 11, kGrey, "(C) 1987 DUVUREVUV RETRO",
-                                 TextAlign::Center))}));
+  lib.defineClip(clip(
+      "ArcadeTitleNoticeMC", 1,
+      {text(neon("", -300, -22, 600, 14, kNeonCyan, "<  >  MOVE     BREAK WOOD  -  DODGE STEEL",
+                 TextAlign::Center)),
+       text(neon("", -300, 2, 600, 12, kNeonPink,
+                 "GRAB A HEAD TO POWER UP  -  1 PLAYER  -  2 MINUTES", TextAlign::Center)),
+       text(neon("", -300, 26, 600, 11, kGrey, "(C) 1987 DUVUREVUV RETRO", TextAlign::Center))}));
   // Title art: the hero flanked by the crates he smashes.
   lib.defineClip(clip("ArcadeTitleHeroMC", 1,
                       {art(geo([](ShapeGeometry& g) {
@@ -222,22 +238,23 @@ void defineArcadeClips(Library& lib) {
                          drawSteelCrate(g, 60, 150, -30);
                          drawWoodCrate(g, 48, -230, -24);
                        })),
-                       symbol("", lib, "ZapcrateHeroMC", 0, 0, 1, 0,
-                              [](MovieClip& c) { c.getChild<MovieClip>("head")->gotoAndStop(5); })}));
-  lib.defineClip(clip("ArcadeTimeUpMC", 1,
-                      {art(geo([](ShapeGeometry& g) {
-                         g.fill(Path().rect(-230, -46, 460, 92), kNeonPink);
-                         g.fill(Path().rect(-222, -38, 444, 76), kScreen);
-                         g.fill(Path().rect(-230, -46, 460, 6), kNeonYellow);
-                         g.fill(Path().rect(-230, 40, 460, 6), kNeonYellow);
-                       })),
-                       text(neon("", -230, -34, 460, 52, kNeonYellow, "TIME UP", TextAlign::Center))}));
+                       symbol("", lib, "ZapcrateHeroMC", 0, 0, 1, 0, [](MovieClip& c) {
+                         c.getChild<MovieClip>("head")->gotoAndStop(5);
+                       })}));
+  lib.defineClip(
+      clip("ArcadeTimeUpMC", 1,
+           {art(geo([](ShapeGeometry& g) {
+              g.fill(Path().rect(-230, -46, 460, 92), kNeonPink);
+              g.fill(Path().rect(-222, -38, 444, 76), kScreen);
+              g.fill(Path().rect(-230, -46, 460, 6), kNeonYellow);
+              g.fill(Path().rect(-230, 40, 460, 6), kNeonYellow);
+            })),
+            text(neon("", -230, -34, 460, 52, kNeonYellow, "TIME UP", TextAlign::Center))}));
 
   // The screen: opaque over the whole stage, so a press anywhere lands on it.
   lib.defineClip(clip(
       "ArcadeScreenMC", 1,
-      {art(geo(drawCabinetScreen)),
-       symbol("title_logo", lib, "ArcadeTitleLogoMC", 320, 100),
+      {art(geo(drawCabinetScreen)), symbol("title_logo", lib, "ArcadeTitleLogoMC", 320, 100),
        symbol("spacebar_text", lib, "ArcadeStartPromptMC", 320, 272),
        text(neon("top_score_title_screen", 120, 212, 400, 20, kNeonCyan, "Top Score   0",
                  TextAlign::Center)),
@@ -255,7 +272,8 @@ void defineArcadeClips(Library& lib) {
          d.wordWrap = true;
          return text(d);
        }(),
-       symbol("timeup", lib, "ArcadeTimeUpMC", 320, 260, 1, 0, [](MovieClip& c) { c.visible = false; }),
+       symbol("timeup", lib, "ArcadeTimeUpMC", 320, 260, 1, 0,
+              [](MovieClip& c) { c.visible = false; }),
        // Parked off the screen until a game starts (the first set-up does not hide it).
        symbol("zapcrate", lib, "ZapcrateHeroMC", -320, 440, 1, 0,
               [](MovieClip& c) { c.visible = false; })}));

@@ -54,9 +54,12 @@ void drawSearchBox(ShapeGeometry& g, double lid, bool item, bool sparkle) {
   // Opened: the dark inside, then the flaps swinging out.
   g.fill(Path().rect(-21, -16, 42, 12), Color::hex(0x4a2f17));
   double rise = 10 * lid;
-  g.fill(Path().polygon({{-23, -18}, {-2, -18}, {-8 - 10 * lid, -18 - rise}, {-29 - 6 * lid, -18 - rise * 0.6}}),
-         kBoardDark);
-  g.fill(Path().polygon({{2, -18}, {23, -18}, {29 + 6 * lid, -18 - rise * 0.6}, {8 + 10 * lid, -18 - rise}}),
+  g.fill(
+      Path().polygon(
+          {{-23, -18}, {-2, -18}, {-8 - 10 * lid, -18 - rise}, {-29 - 6 * lid, -18 - rise * 0.6}}),
+      kBoardDark);
+  g.fill(Path().polygon(
+             {{2, -18}, {23, -18}, {29 + 6 * lid, -18 - rise * 0.6}, {8 + 10 * lid, -18 - rise}}),
          kBoardDark);
   if (item) {
     g.fill(star(0, -14, 13, 6), kInk);
@@ -76,27 +79,55 @@ void drawSearchBox(ShapeGeometry& g, double lid, bool item, bool sparkle) {
 
 void defineBoardClips(Library& lib) {
   // --- Meters --------------------------------------------------------------------------
-  lib.defineClip(clip(
-      "HousecrashHeaderMC", 1,
-      {art(meterPlate(kCoral)), art(geo([](ShapeGeometry& g) {
-         g.fill(Path().circle(20, 14, 5), kCream);
-         g.fill(Path().roundRect(12, 20, 16, 10, 5), kCream);
-         g.fill(Path().polygon({{15, 10}, {20, 1}, {25, 10}}), kSun);
-       })),
-       text({.x = 40, .y = 3, .width = 110, .height = 12, .text = "PARTY CRASHERS", .size = 8.5,
-             .color = kPaper, .bold = true, .font = kFont}),
-       text({.name = "text", .x = 40, .y = 14, .width = 110, .height = 22, .text = "49",
-             .size = 17, .color = kSun, .bold = true, .font = kFont})}));
-  lib.defineClip(clip(
-      "ApartmentHeaderMC", 1,
-      {art(meterPlate(kTeal)), art(geo([](ShapeGeometry& g) {
-         g.fill(Path().polygon({{24, 5}, {27, 6}, {20, 22}, {17, 21}}), kCream);
-         g.fill(Path().polygon({{13, 20}, {24, 24}, {20, 33}, {9, 29}}), kSun);
-       })),
-       text({.x = 40, .y = 3, .width = 110, .height = 12, .text = "APARTMENT", .size = 8.5,
-             .color = kPaper, .bold = true, .font = kFont}),
-       text({.name = "text", .x = 40, .y = 14, .width = 112, .height = 22, .text = "0% Clean",
-             .size = 15, .color = kSky, .bold = true, .font = kFont})}));
+  lib.defineClip(clip("HousecrashHeaderMC", 1,
+                      {art(meterPlate(kCoral)), art(geo([](ShapeGeometry& g) {
+                         g.fill(Path().circle(20, 14, 5), kCream);
+                         g.fill(Path().roundRect(12, 20, 16, 10, 5), kCream);
+                         g.fill(Path().polygon({{15, 10}, {20, 1}, {25, 10}}), kSun);
+                       })),
+                       text({.x = 40,
+                             .y = 3,
+                             .width = 110,
+                             .height = 12,
+                             .text = "PARTY CRASHERS",
+                             .size = 8.5,
+                             .color = kPaper,
+                             .bold = true,
+                             .font = kFont}),
+                       text({.name = "text",
+                             .x = 40,
+                             .y = 14,
+                             .width = 110,
+                             .height = 22,
+                             .text = "49",
+                             .size = 17,
+                             .color = kSun,
+                             .bold = true,
+                             .font = kFont})}));
+  lib.defineClip(clip("ApartmentHeaderMC", 1,
+                      {art(meterPlate(kTeal)), art(geo([](ShapeGeometry& g) {
+                         g.fill(Path().polygon({{24, 5}, {27, 6}, {20, 22}, {17, 21}}), kCream);
+                         g.fill(Path().polygon({{13, 20}, {24, 24}, {20, 33}, {9, 29}}), kSun);
+                       })),
+                       text({.x = 40,
+                             .y = 3,
+                             .width = 110,
+                             .height = 12,
+                             .text = "APARTMENT",
+                             .size = 8.5,
+                             .color = kPaper,
+                             .bold = true,
+                             .font = kFont}),
+                       text({.name = "text",
+                             .x = 40,
+                             .y = 14,
+                             .width = 112,
+                             .height = 22,
+                             .text = "0% Clean",
+                             .size = 15,
+                             .color = kSky,
+                             .bold = true,
+                             .font = kFont})}));
 
   // Patience: the label sits at the right end of the row of hearts (centred at
   // x 140..390 in steps of 50 on y 440; the header is placed at (240, 410)),
@@ -110,9 +141,16 @@ void defineBoardClips(Library& lib) {
                          panel(g, 182, 18, 172, 24, 12, kPink, Color::hex(0xc25e86), 3);
                          g.fill(heart(198, 30, 16), kCream);
                        })),
-                       text({.x = 206, .y = 23, .width = 146, .height = 16,
-                             .text = "ZEVAVAVI'S PATIENCE", .size = 10.5, .color = kInk,
-                             .bold = true, .align = TextAlign::Center, .font = kFont})}));
+                       text({.x = 206,
+                             .y = 23,
+                             .width = 146,
+                             .height = 16,
+                             .text = "ZEVAVAVI'S PATIENCE",
+                             .size = 10.5,
+                             .color = kInk,
+                             .bold = true,
+                             .align = TextAlign::Center,
+                             .font = kFont})}));
   lib.defineClip(clip("ZevavaviHeartMC", 1, {art(geo(drawHeart))}));
 
   // --- Hint button: frame n lights the n-th dot (the hint line that comes next) ---------
@@ -126,8 +164,15 @@ void defineBoardClips(Library& lib) {
           g.stroke(Path().moveTo(6, 10).lineTo(4, 8), {kInk, 2});
           g.stroke(Path().moveTo(28, 10).lineTo(30, 8), {kInk, 2});
         })),
-        text({.x = 28, .y = 11, .width = 34, .height = 16, .text = "HINT", .size = 10.5,
-              .color = kInk, .bold = true, .font = kFont}),
+        text({.x = 28,
+              .y = 11,
+              .width = 34,
+              .height = 16,
+              .text = "HINT",
+              .size = 10.5,
+              .color = kInk,
+              .bold = true,
+              .font = kFont}),
     };
     for (int f = 1; f <= 3; ++f)
       ps.push_back(art(geo([f](ShapeGeometry& g) {
@@ -150,27 +195,53 @@ void defineBoardClips(Library& lib) {
   });
   {
     ClipSymbol s = clip("ChatterburgLogoMC", 1,
-                        {art(badge), text({.x = -15, .y = -10, .width = 30, .height = 16,
-                                           .text = "cb", .size = 12, .color = kTealDark,
-                                           .bold = true, .align = TextAlign::Center,
+                        {art(badge), text({.x = -15,
+                                           .y = -10,
+                                           .width = 30,
+                                           .height = 16,
+                                           .text = "cb",
+                                           .size = 12,
+                                           .color = kTealDark,
+                                           .bold = true,
+                                           .align = TextAlign::Center,
                                            .font = kFont})});
     s.init = [](MovieClip& c) { c.buttonMode = true; };
     lib.defineClip(std::move(s));
   }
   {
-    ClipSymbol s = clip(
-        "ChatterburgEndingLogoMC", 1,
-        {art(geo([](ShapeGeometry& g) {
-           panel(g, -130, -34, 260, 68, 34, kTeal, kTealDark, 5);
-           g.fill(Path().circle(-96, 0, 24), kCream);
-         })),
-         art(badge, 1, 0, -96, 0),
-         text({.x = -112, .y = -10, .width = 30, .height = 16, .text = "cb", .size = 12,
-               .color = kTealDark, .bold = true, .align = TextAlign::Center, .font = kFont}),
-         text({.x = -66, .y = -24, .width = 190, .height = 20, .text = "Visit Chatterburg",
-               .size = 16, .color = kCream, .bold = true, .font = kFont}),
-         text({.x = -66, .y = 0, .width = 190, .height = 16, .text = "the free online world",
-               .size = 11, .color = kInk, .font = kFont})});
+    ClipSymbol s = clip("ChatterburgEndingLogoMC", 1,
+                        {art(geo([](ShapeGeometry& g) {
+                           panel(g, -130, -34, 260, 68, 34, kTeal, kTealDark, 5);
+                           g.fill(Path().circle(-96, 0, 24), kCream);
+                         })),
+                         art(badge, 1, 0, -96, 0),
+                         text({.x = -112,
+                               .y = -10,
+                               .width = 30,
+                               .height = 16,
+                               .text = "cb",
+                               .size = 12,
+                               .color = kTealDark,
+                               .bold = true,
+                               .align = TextAlign::Center,
+                               .font = kFont}),
+                         text({.x = -66,
+                               .y = -24,
+                               .width = 190,
+                               .height = 20,
+                               .text = "Visit Chatterburg",
+                               .size = 16,
+                               .color = kCream,
+                               .bold = true,
+                               .font = kFont}),
+                         text({.x = -66,
+                               .y = 0,
+                               .width = 190,
+                               .height = 16,
+                               .text = "the free online world",
+                               .size = 11,
+                               .color = kInk,
+                               .font = kFont})});
     s.init = [](MovieClip& c) { c.buttonMode = true; };
     lib.defineClip(std::move(s));
   }
@@ -193,10 +264,10 @@ void defineBoardClips(Library& lib) {
         c.buttonMode = true;
       });
     };
-    lib.defineClip(clip("DpadMC", 2,
-                        {art(plate(kTeal), 1, 1), art(plate(kGrey), 2, 2),
-                         key("dpadleft", -31, 0, 180), key("dpadright", 31, 0, 0),
-                         key("dpadup", 0, -31, 270), key("dpaddown", 0, 31, 90)}));
+    lib.defineClip(
+        clip("DpadMC", 2,
+             {art(plate(kTeal), 1, 1), art(plate(kGrey), 2, 2), key("dpadleft", -31, 0, 180),
+              key("dpadright", 31, 0, 0), key("dpadup", 0, -31, 270), key("dpaddown", 0, 31, 90)}));
   }
 
   // --- Action menu panel: top-left registration; at y 411 its top 69 px show ----------
@@ -222,30 +293,44 @@ void defineBoardClips(Library& lib) {
                              panel(g, 0, 0, 116, 33, 10, k.face, k.edge, 3);
                              g.fill(Path().roundRect(8, 4, 100, 9, 4), kWhite.withAlpha(0.25));
                            })),
-                           text({.x = 0, .y = 8, .width = 116, .height = 20, .text = k.label,
-                                 .size = 14, .color = k.ink, .bold = true,
-                                 .align = TextAlign::Center, .font = kFont})});
+                           text({.x = 0,
+                                 .y = 8,
+                                 .width = 116,
+                                 .height = 20,
+                                 .text = k.label,
+                                 .size = 14,
+                                 .color = k.ink,
+                                 .bold = true,
+                                 .align = TextAlign::Center,
+                                 .font = kFont})});
       s.init = [](MovieClip& c) { c.buttonMode = true; };
       lib.defineClip(std::move(s));
     }
     // Objects use the first four places, guests share the fourth (use item).
     auto at = [](int slot) { return 12.0 + slot * 122; };
-    lib.defineClip(clip(
-        "OptionsMenuMC", 1,
-        {art(geo([](ShapeGeometry& g) {
-           g.fill(Path().roundRect(0, 0, 504, 90, 18), kInk);
-           g.fill(Path().roundRect(3, 3, 498, 90, 16), kNight);
-           g.fill(Path().roundRect(8, 3, 250, 22, 8), kDusk);
-         })),
-         text({.name = "options_entity_name", .x = 16, .y = 5, .width = 236, .height = 19,
-               .text = "Entity Name", .size = 14, .color = kSun, .bold = true, .font = kFont}),
-         symbol("options_menu_key_lookat", lib, "OptionsKeyLookAtMC", at(0), 29),
-         symbol("options_menu_key_search", lib, "OptionsKeySearchMC", at(1), 29),
-         symbol("options_menu_key_use", lib, "OptionsKeyUseMC", at(2), 29),
-         symbol("options_menu_key_useitem", lib, "OptionsKeyUseItemMC", at(3), 29),
-         symbol("options_menu_key_punch", lib, "OptionsKeyPunchMC", at(0), 29),
-         symbol("options_menu_key_toss", lib, "OptionsKeyTossMC", at(1), 29),
-         symbol("options_menu_key_talk", lib, "OptionsKeyTalkMC", at(2), 29)}));
+    lib.defineClip(clip("OptionsMenuMC", 1,
+                        {art(geo([](ShapeGeometry& g) {
+                           g.fill(Path().roundRect(0, 0, 504, 90, 18), kInk);
+                           g.fill(Path().roundRect(3, 3, 498, 90, 16), kNight);
+                           g.fill(Path().roundRect(8, 3, 250, 22, 8), kDusk);
+                         })),
+                         text({.name = "options_entity_name",
+                               .x = 16,
+                               .y = 5,
+                               .width = 236,
+                               .height = 19,
+                               .text = "Entity Name",
+                               .size = 14,
+                               .color = kSun,
+                               .bold = true,
+                               .font = kFont}),
+                         symbol("options_menu_key_lookat", lib, "OptionsKeyLookAtMC", at(0), 29),
+                         symbol("options_menu_key_search", lib, "OptionsKeySearchMC", at(1), 29),
+                         symbol("options_menu_key_use", lib, "OptionsKeyUseMC", at(2), 29),
+                         symbol("options_menu_key_useitem", lib, "OptionsKeyUseItemMC", at(3), 29),
+                         symbol("options_menu_key_punch", lib, "OptionsKeyPunchMC", at(0), 29),
+                         symbol("options_menu_key_toss", lib, "OptionsKeyTossMC", at(1), 29),
+                         symbol("options_menu_key_talk", lib, "OptionsKeyTalkMC", at(2), 29)}));
   }
 
   // --- Inventory: nine text fields on a dark panel (the code colours them) -------------
@@ -259,58 +344,107 @@ void defineBoardClips(Library& lib) {
                i % 2 ? kInk.withAlpha(0.35) : kDusk.withAlpha(0.45));
       g.fill(Path().rect(10, 222, 186, 2), kDusk);
     }))};
-    ps.push_back(text({.x = 0, .y = 6, .width = 206, .height = 20, .text = "INVENTORY", .size = 14,
-                       .color = kSun, .bold = true, .align = TextAlign::Center, .font = kFont}));
-    for (int i = 0; i < 7; ++i)
-      ps.push_back(text({.name = "slot_" + std::to_string(i + 1), .x = 16, .y = 38 + i * 26.0,
-                         .width = 176, .height = 20, .text = "Empty Slot", .size = 13.5,
-                         .color = kWhite, .bold = true, .font = kFont}));
-    ps.push_back(text({.name = "more", .x = 16, .y = 232, .width = 80, .height = 20,
-                       .text = "More...", .size = 13.5, .color = kWhite, .bold = true,
+    ps.push_back(text({.x = 0,
+                       .y = 6,
+                       .width = 206,
+                       .height = 20,
+                       .text = "INVENTORY",
+                       .size = 14,
+                       .color = kSun,
+                       .bold = true,
+                       .align = TextAlign::Center,
                        .font = kFont}));
-    ps.push_back(text({.name = "close", .x = 110, .y = 232, .width = 80, .height = 20,
-                       .text = "Close", .size = 13.5, .color = kWhite, .bold = true,
-                       .align = TextAlign::Right, .font = kFont}));
+    for (int i = 0; i < 7; ++i)
+      ps.push_back(text({.name = "slot_" + std::to_string(i + 1),
+                         .x = 16,
+                         .y = 38 + i * 26.0,
+                         .width = 176,
+                         .height = 20,
+                         .text = "Empty Slot",
+                         .size = 13.5,
+                         .color = kWhite,
+                         .bold = true,
+                         .font = kFont}));
+    ps.push_back(text({.name = "more",
+                       .x = 16,
+                       .y = 232,
+                       .width = 80,
+                       .height = 20,
+                       .text = "More...",
+                       .size = 13.5,
+                       .color = kWhite,
+                       .bold = true,
+                       .font = kFont}));
+    ps.push_back(text({.name = "close",
+                       .x = 110,
+                       .y = 232,
+                       .width = 80,
+                       .height = 20,
+                       .text = "Close",
+                       .size = 13.5,
+                       .color = kWhite,
+                       .bold = true,
+                       .align = TextAlign::Right,
+                       .font = kFont}));
     lib.defineClip(clip("InventoryMC", 1, std::move(ps)));
   }
 
   // --- Chat bubble: grows about its registration at (400, 50); the art stays
   // between the meters and the corner icons, and above the search grid (y 95).
-  lib.defineClip(clip(
-      "ChatBubbleMC", 1,
-      {art(geo([](ShapeGeometry& g) {
-         g.fill(Path().roundRect(-232, -40, 412, 84, 20), kInk.withAlpha(0.35));
-         g.fill(Path().polygon({{-196, 30}, {-170, 30}, {-206, 44}}), kInk);
-         g.fill(Path().roundRect(-234, -43, 412, 82, 20), kInk);
-         g.fill(Path().roundRect(-231, -40, 406, 76, 17), kCream);
-         g.fill(Path().polygon({{-193, 33}, {-174, 33}, {-202, 41}}), kCream);
-       })),
-       text({.name = "ui_chat_bubble_text", .x = -220, .y = -35, .width = 384, .height = 52,
-             .text = "", .size = 13, .color = kInk, .wordWrap = true, .multiline = true,
-             .font = kFont}),
-       text({.name = "ui_chat_skip_text", .x = -4, .y = 20, .width = 168, .height = 14,
-             .text = "Tap To Skip", .size = 10, .color = kCoralDark, .bold = true,
-             .align = TextAlign::Right, .font = kFont})}));
+  lib.defineClip(clip("ChatBubbleMC", 1,
+                      {art(geo([](ShapeGeometry& g) {
+                         g.fill(Path().roundRect(-232, -40, 412, 84, 20), kInk.withAlpha(0.35));
+                         g.fill(Path().polygon({{-196, 30}, {-170, 30}, {-206, 44}}), kInk);
+                         g.fill(Path().roundRect(-234, -43, 412, 82, 20), kInk);
+                         g.fill(Path().roundRect(-231, -40, 406, 76, 17), kCream);
+                         g.fill(Path().polygon({{-193, 33}, {-174, 33}, {-202, 41}}), kCream);
+                       })),
+                       text({.name = "ui_chat_bubble_text",
+                             .x = -220,
+                             .y = -35,
+                             .width = 384,
+                             .height = 52,
+                             .text = "",
+                             .size = 13,
+                             .color = kInk,
+                             .wordWrap = true,
+                             .multiline = true,
+                             .font = kFont}),
+                       text({.name = "ui_chat_skip_text",
+                             .x = -4,
+                             .y = 20,
+                             .width = 168,
+                             .height = 14,
+                             .text = "Tap To Skip",
+                             .size = 10,
+                             .color = kCoralDark,
+                             .bold = true,
+                             .align = TextAlign::Right,
+                             .font = kFont})}));
 
   // --- Marker: frames 1-3 for the action menu, 4 for the speaker -----------------------
   // Characters stand on their origin's +25..+45 with the head above it, so the
   // guest markers float well above the origin; objects get it closer.
   lib.defineClip(clip("ObjectHighlighterMC", 4,
                       {art(geo([](ShapeGeometry& g) {
-                         drawMarker(g, kSun, -58);
-                         g.fill(star(0, -92, 8, 3.5), kSun);
-                       }), 1, 1),
+                             drawMarker(g, kSun, -58);
+                             g.fill(star(0, -92, 8, 3.5), kSun);
+                           }),
+                           1, 1),
                        art(geo([](ShapeGeometry& g) { drawMarker(g, kCoral, -58); }), 2, 2),
                        art(geo([](ShapeGeometry& g) {
-                         g.stroke(Path().ellipse(0, 0, 30, 11), {kTeal, 3});
-                         drawMarker(g, kTeal, -14);
-                       }), 3, 3),
+                             g.stroke(Path().ellipse(0, 0, 30, 11), {kTeal, 3});
+                             drawMarker(g, kTeal, -14);
+                           }),
+                           3, 3),
                        art(geo([](ShapeGeometry& g) {
-                         g.fill(Path().roundRect(-19, -98, 38, 28, 9), kInk);
-                         g.fill(Path().roundRect(-17, -96, 34, 24, 8), kCream);
-                         g.fill(Path().polygon({{-6, -73}, {6, -73}, {0, -62}}), kInk);
-                         for (int i = -1; i <= 1; ++i) g.fill(Path().circle(i * 9, -84, 3), kInk);
-                       }), 4, 4)}));
+                             g.fill(Path().roundRect(-19, -98, 38, 28, 9), kInk);
+                             g.fill(Path().roundRect(-17, -96, 34, 24, 8), kCream);
+                             g.fill(Path().polygon({{-6, -73}, {6, -73}, {0, -62}}), kInk);
+                             for (int i = -1; i <= 1; ++i)
+                               g.fill(Path().circle(i * 9, -84, 3), kInk);
+                           }),
+                           4, 4)}));
 
   // --- Notices ---------------------------------------------------------------------------
   {
@@ -330,12 +464,19 @@ void defineBoardClips(Library& lib) {
         }
       });
     };
-    lib.defineClip(clip("MessageStatusBoxMC", 3,
-                        {art(look(kTeal, 1), 1, 1), art(look(kCoral, 2), 2, 2),
-                         art(look(kPink, 3), 3, 3),
-                         text({.name = "text", .x = 44, .y = 10, .width = 280, .height = 20,
-                               .text = "Acquired Something", .size = 14, .color = kCream,
-                               .bold = true, .font = kFont})}));
+    lib.defineClip(
+        clip("MessageStatusBoxMC", 3,
+             {art(look(kTeal, 1), 1, 1), art(look(kCoral, 2), 2, 2), art(look(kPink, 3), 3, 3),
+              text({.name = "text",
+                    .x = 44,
+                    .y = 10,
+                    .width = 280,
+                    .height = 20,
+                    .text = "Acquired Something",
+                    .size = 14,
+                    .color = kCream,
+                    .bold = true,
+                    .font = kFont})}));
   }
   lib.defineClip(clip("MedalIconMC", 3,
                       {art(geo([](ShapeGeometry& g) {
@@ -344,17 +485,20 @@ void defineBoardClips(Library& lib) {
                          g.fill(Path().circle(0, 4, 15), kInk);
                        })),
                        art(geo([](ShapeGeometry& g) {
-                         g.fill(Path().circle(0, 3, 13), Color::hex(0xc98a4b));
-                         g.fill(star(0, 3, 7, 3), Color::hex(0xe9b884));
-                       }), 1, 1),
+                             g.fill(Path().circle(0, 3, 13), Color::hex(0xc98a4b));
+                             g.fill(star(0, 3, 7, 3), Color::hex(0xe9b884));
+                           }),
+                           1, 1),
                        art(geo([](ShapeGeometry& g) {
-                         g.fill(Path().circle(0, 3, 13), Color::hex(0xc9cfdc));
-                         g.fill(star(0, 3, 7, 3), kWhite);
-                       }), 2, 2),
+                             g.fill(Path().circle(0, 3, 13), Color::hex(0xc9cfdc));
+                             g.fill(star(0, 3, 7, 3), kWhite);
+                           }),
+                           2, 2),
                        art(geo([](ShapeGeometry& g) {
-                         g.fill(Path().circle(0, 3, 13), kSun);
-                         g.fill(star(0, 3, 7, 3), kCream);
-                       }), 3, 3)}));
+                             g.fill(Path().circle(0, 3, 13), kSun);
+                             g.fill(star(0, 3, 7, 3), kCream);
+                           }),
+                           3, 3)}));
   // Registration at the centre, so the pop-up widens evenly from its middle.
   lib.defineClip(clip("AchievementIconMC", 1,
                       {art(geo([](ShapeGeometry& g) {
@@ -362,12 +506,25 @@ void defineBoardClips(Library& lib) {
                          g.fill(Path().circle(-124, 0, 22), kCream);
                        })),
                        symbol("medal_icon", lib, "MedalIconMC", -124, 0),
-                       text({.x = -96, .y = -24, .width = 250, .height = 14,
-                             .text = "ACHIEVEMENT UNLOCKED", .size = 10, .color = kCoralDark,
-                             .bold = true, .font = kFont}),
-                       text({.name = "text", .x = -96, .y = -6, .width = 250, .height = 24,
-                             .text = "Small Waste Management", .size = 16, .color = kInk,
-                             .bold = true, .font = kFont})}));
+                       text({.x = -96,
+                             .y = -24,
+                             .width = 250,
+                             .height = 14,
+                             .text = "ACHIEVEMENT UNLOCKED",
+                             .size = 10,
+                             .color = kCoralDark,
+                             .bold = true,
+                             .font = kFont}),
+                       text({.name = "text",
+                             .x = -96,
+                             .y = -6,
+                             .width = 250,
+                             .height = 24,
+                             .text = "Small Waste Management",
+                             .size = 16,
+                             .color = kInk,
+                             .bold = true,
+                             .font = kFont})}));
   lib.defineClip(clip("ProgressSavedMC", 1,
                       {art(geo([](ShapeGeometry& g) {
                          panel(g, 0, 0, 150, 26, 13, kTeal, kTealDark, 3);
@@ -375,8 +532,15 @@ void defineBoardClips(Library& lib) {
                          g.fill(Path().rect(12, 5, 10, 6), kCream);
                          g.fill(Path().rect(12, 14, 10, 5), kCream);
                        })),
-                       text({.x = 30, .y = 5, .width = 116, .height = 16, .text = "Progress saved",
-                             .size = 12, .color = kInk, .bold = true, .font = kFont})}));
+                       text({.x = 30,
+                             .y = 5,
+                             .width = 116,
+                             .height = 16,
+                             .text = "Progress saved",
+                             .size = 12,
+                             .color = kInk,
+                             .bold = true,
+                             .font = kFont})}));
 
   // --- Search grid pieces, each about 50 px about its registration -------------------------
   {
@@ -395,25 +559,39 @@ void defineBoardClips(Library& lib) {
     Geo tile = geo([](ShapeGeometry& g) {
       g.fill(Path().roundRect(-30, -27, 60, 58, 10), kInk.withAlpha(0.6));
     });
-    box.placements = {art(tile),            art(closed, 1, 6),    art(empty[0], 7, 12),  art(empty[1], 13, 18),
-                      art(empty[2], 19, 24), art(empty[3], 25, 59), art(closed, 60, 66),
-                      art(full[0], 67, 72), art(full[1], 73, 78),  art(full[2], 79, 84),
+    box.placements = {art(tile),
+                      art(closed, 1, 6),
+                      art(empty[0], 7, 12),
+                      art(empty[1], 13, 18),
+                      art(empty[2], 19, 24),
+                      art(empty[3], 25, 59),
+                      art(closed, 60, 66),
+                      art(full[0], 67, 72),
+                      art(full[1], 73, 78),
+                      art(full[2], 79, 84),
                       art(full[3], 85, 90)};
     box.frameScripts = {{30, [](MovieClip& c) { c.stop(); }}, {90, [](MovieClip& c) { c.stop(); }}};
     lib.defineClip(std::move(box));
 
-    lib.defineClip(clip("SearchGridBoxExit", 1,
-                        {art(geo([](ShapeGeometry& g) {
-                           g.fill(Path().roundRect(-30, -27, 60, 58, 10), kInk.withAlpha(0.6));
-                           g.fill(Path().roundRect(-27, -20, 54, 46, 8), kInk);
-                           g.fill(Path().roundRect(-25, -18, 50, 42, 7), kCoral);
-                           g.fill(Path().polygon({{-10, 12}, {4, 12}, {4, 18}, {16, 9},
-                                                  {4, 0}, {4, 6}, {-10, 6}}),
-                                  kCream);
-                         })),
-                         text({.x = -25, .y = -16, .width = 50, .height = 14, .text = "EXIT",
-                               .size = 11, .color = kCream, .bold = true,
-                               .align = TextAlign::Center, .font = kFont})}));
+    lib.defineClip(clip(
+        "SearchGridBoxExit", 1,
+        {art(geo([](ShapeGeometry& g) {
+           g.fill(Path().roundRect(-30, -27, 60, 58, 10), kInk.withAlpha(0.6));
+           g.fill(Path().roundRect(-27, -20, 54, 46, 8), kInk);
+           g.fill(Path().roundRect(-25, -18, 50, 42, 7), kCoral);
+           g.fill(Path().polygon({{-10, 12}, {4, 12}, {4, 18}, {16, 9}, {4, 0}, {4, 6}, {-10, 6}}),
+                  kCream);
+         })),
+         text({.x = -25,
+               .y = -16,
+               .width = 50,
+               .height = 14,
+               .text = "EXIT",
+               .size = 11,
+               .color = kCream,
+               .bold = true,
+               .align = TextAlign::Center,
+               .font = kFont})}));
 
     // The icon circles the cell during a reveal; frame 30 ends it.
     ClipSymbol icon;
@@ -449,8 +627,15 @@ void defineBoardClips(Library& lib) {
     std::vector<Placement> lines;
     double y = 0;
     auto line = [&](const char* s, double size, Color c, bool bold, double gap) {
-      lines.push_back(text({.x = 40, .y = y, .width = 560, .height = size * 1.5, .text = s,
-                            .size = size, .color = c, .bold = bold, .align = TextAlign::Center,
+      lines.push_back(text({.x = 40,
+                            .y = y,
+                            .width = 560,
+                            .height = size * 1.5,
+                            .text = s,
+                            .size = size,
+                            .color = c,
+                            .bold = bold,
+                            .align = TextAlign::Center,
                             .font = kFont}));
       y += gap;
     };
@@ -497,32 +682,43 @@ void defineBoardClips(Library& lib) {
   defineButton(lib, "QuitYesMC", "Yes", {.width = 110, .height = 40, .size = 17});
   defineButton(lib, "QuitNoMC", "No",
                {.width = 110, .height = 40, .face = kTeal, .edge = kTealDark, .size = 17});
-  lib.defineClip(clip("QuitPageBoxMC", 1,
-                      {art(geo([](ShapeGeometry& g) {
-                         panel(g, 0, 0, 320, 170, 22, kCream, kSunDark, 6);
-                         g.fill(Path().roundRect(0, 0, 320, 44, 22), kSun);
-                         g.fill(Path().rect(0, 24, 320, 20), kSun);
-                       })),
-                       text({.x = 0, .y = 10, .width = 320, .height = 26, .text = "Quit Housecrash?",
-                             .size = 19, .color = kInk, .bold = true, .align = TextAlign::Center,
-                             .font = kFont}),
-                       text({.x = 20, .y = 56, .width = 280, .height = 40,
-                             .text = "Leave the party crashers\nalone with your flat?",
-                             .size = 13, .color = kDusk, .align = TextAlign::Center,
-                             .multiline = true, .font = kFont}),
-                       symbol("quityes", lib, "QuitYesMC", 90, 126),
-                       symbol("quitno", lib, "QuitNoMC", 230, 126)}));
-  lib.defineClip(clip("QuitPopupMC", 1,
-                      {art(geo([](ShapeGeometry& g) {
-                         g.fill(Path().rect(0, 0, 640, 480), kInk.withAlpha(0.6));
-                       })),
-                       symbol("pagebox", lib, "QuitPageBoxMC", 160, 150)}));
+  lib.defineClip(clip(
+      "QuitPageBoxMC", 1,
+      {art(geo([](ShapeGeometry& g) {
+         panel(g, 0, 0, 320, 170, 22, kCream, kSunDark, 6);
+         g.fill(Path().roundRect(0, 0, 320, 44, 22), kSun);
+         g.fill(Path().rect(0, 24, 320, 20), kSun);
+       })),
+       text({.x = 0,
+             .y = 10,
+             .width = 320,
+             .height = 26,
+             .text = "Quit Housecrash?",
+             .size = 19,
+             .color = kInk,
+             .bold = true,
+             .align = TextAlign::Center,
+             .font = kFont}),
+       text({.x = 20,
+             .y = 56,
+             .width = 280,
+             .height = 40,
+             .text = "Leave the party crashers\nalone with your flat?",
+             .size = 13,
+             .color = kDusk,
+             .align = TextAlign::Center,
+             .multiline = true,
+             .font = kFont}),
+       symbol("quityes", lib, "QuitYesMC", 90, 126), symbol("quitno", lib, "QuitNoMC", 230, 126)}));
+  lib.defineClip(clip(
+      "QuitPopupMC", 1,
+      {art(geo([](ShapeGeometry& g) { g.fill(Path().rect(0, 0, 640, 480), kInk.withAlpha(0.6)); })),
+       symbol("pagebox", lib, "QuitPageBoxMC", 160, 150)}));
 
   // --- Fade cover: registration at its left edge, 760 wide so x -100 covers the stage
   lib.defineClip(clip("BlackScreenMC", 1, {art(geo([](ShapeGeometry& g) {
-                                            g.fill(Path().rect(0, 0, 760, 480),
-                                                   Color::hex(0x000000));
-                                          }))}));
+                        g.fill(Path().rect(0, 0, 760, 480), Color::hex(0x000000));
+                      }))}));
 }
 
 }  // namespace hc::assets::ui

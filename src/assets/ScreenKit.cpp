@@ -118,10 +118,16 @@ void defineButton(Library& lib, const std::string& className, const std::string&
            kWhite.withAlpha(0.22));
   });
   ClipSymbol s = clip(className, 1,
-                      {art(face), text({.x = -w / 2, .y = -look.size * 0.62, .width = w,
-                                        .height = look.size * 1.4, .text = label, .size = look.size,
-                                        .color = look.label, .bold = true,
-                                        .align = TextAlign::Center, .font = kFont})});
+                      {art(face), text({.x = -w / 2,
+                                        .y = -look.size * 0.62,
+                                        .width = w,
+                                        .height = look.size * 1.4,
+                                        .text = label,
+                                        .size = look.size,
+                                        .color = look.label,
+                                        .bold = true,
+                                        .align = TextAlign::Center,
+                                        .font = kFont})});
   s.init = [](MovieClip& c) { c.buttonMode = true; };
   lib.defineClip(std::move(s));
 }

@@ -14,12 +14,12 @@
 namespace hc::assets::ui {
 
 // --- Palette -------------------------------------------------------------------------
-inline constexpr Color kInk = Color::hex(0x1d1b33);     // outlines, dark text
-inline constexpr Color kNight = Color::hex(0x2a2747);   // dark panels
-inline constexpr Color kDusk = Color::hex(0x433d78);    // panel highlights
-inline constexpr Color kCream = Color::hex(0xfff4d6);   // light panels, light text
+inline constexpr Color kInk = Color::hex(0x1d1b33);    // outlines, dark text
+inline constexpr Color kNight = Color::hex(0x2a2747);  // dark panels
+inline constexpr Color kDusk = Color::hex(0x433d78);   // panel highlights
+inline constexpr Color kCream = Color::hex(0xfff4d6);  // light panels, light text
 inline constexpr Color kPaper = Color::hex(0xffe8b8);
-inline constexpr Color kCoral = Color::hex(0xff6f59);   // primary accent
+inline constexpr Color kCoral = Color::hex(0xff6f59);  // primary accent
 inline constexpr Color kCoralDark = Color::hex(0xc9432f);
 inline constexpr Color kTeal = Color::hex(0x2ec4b6);
 inline constexpr Color kTealDark = Color::hex(0x1b8a80);
@@ -65,7 +65,8 @@ struct FlipFrame {
   double x = 0;
   double y = 0;
 };
-void flipbook(ClipSymbol& s, const std::string& childName, int first, std::vector<FlipFrame> frames);
+void flipbook(ClipSymbol& s, const std::string& childName, int first,
+              std::vector<FlipFrame> frames);
 
 // A clip symbol from placements.
 ClipSymbol clip(std::string className, int frames, std::vector<Placement> placements);

@@ -45,8 +45,18 @@ void drawRuro(ShapeGeometry& g) {
   g.fill(Path().circle(-44, -292, 10), kSkinRuro);
   g.fill(Path().circle(44, -292, 10), kSkinRuro);
   g.fillStroke(Path().ellipse(0, -292, 44, 46), kSkinRuro, {kInk, 4});
-  g.fill(Path().polygon({{-48, -300}, {-44, -330}, {-30, -352}, {-8, -346}, {4, -362}, {20, -348},
-                         {42, -350}, {40, -326}, {50, -306}, {34, -318}, {10, -322}, {-20, -318}}),
+  g.fill(Path().polygon({{-48, -300},
+                         {-44, -330},
+                         {-30, -352},
+                         {-8, -346},
+                         {4, -362},
+                         {20, -348},
+                         {42, -350},
+                         {40, -326},
+                         {50, -306},
+                         {34, -318},
+                         {10, -322},
+                         {-20, -318}}),
          kHairDark);
   eye(g, -16, -292, 8, false);
   eye(g, 18, -292, 8, false);
@@ -69,9 +79,10 @@ void drawZevavavi(ShapeGeometry& g) {
   g.fill(Path().polygon({{-34, -232}, {34, -232}, {40, -204}, {-40, -204}}), kTealDark);
   g.fill(Path().roundRect(-10, -248, 20, 20, 6), kSkinZev);
   g.fillStroke(Path().ellipse(0, -284, 40, 44), kSkinZev, {kInk, 4});
-  g.fill(Path().polygon({{-44, -286}, {-40, -320}, {-10, -338}, {30, -334}, {46, -300}, {20, -316},
-                         {-12, -314}}),
-         kHairAuburn);
+  g.fill(
+      Path().polygon(
+          {{-44, -286}, {-40, -320}, {-10, -338}, {30, -334}, {46, -300}, {20, -316}, {-12, -314}}),
+      kHairAuburn);
   eye(g, -15, -282, 8, true);
   eye(g, 16, -282, 8, true);
   g.fill(Path().ellipse(-26, -264, 8, 5), kPink.withAlpha(0.8));
@@ -89,13 +100,13 @@ void drawTitleBackground(ShapeGeometry& g) {
   g.fill(Path().circle(250, -200, 46), kCream);
   g.fill(Path().circle(232, -214, 9), kPaper);
   g.fill(Path().circle(266, -184, 6), kPaper);
-  const double stars[][2] = {{-350, -260}, {-290, -200}, {-210, -270}, {-120, -230}, {-40, -280},
-                             {60, -250},   {140, -270},  {330, -250},  {360, -160},  {-370, -120},
-                             {180, -180},  {-170, -160}};
+  const double stars[][2] = {{-350, -260}, {-290, -200}, {-210, -270}, {-120, -230},
+                             {-40, -280},  {60, -250},   {140, -270},  {330, -250},
+                             {360, -160},  {-370, -120}, {180, -180},  {-170, -160}};
   for (auto& s : stars) g.fill(star(s[0], s[1], 6, 2.5), kSun.withAlpha(0.9));
   // Far skyline.
-  const double towers[][3] = {{-400, 60, -40},  {-340, 50, -90}, {-290, 70, -10}, {-220, 40, -60},
-                              {220, 60, -70},   {280, 50, -20},  {330, 70, -110}};
+  const double towers[][3] = {{-400, 60, -40}, {-340, 50, -90}, {-290, 70, -10}, {-220, 40, -60},
+                              {220, 60, -70},  {280, 50, -20},  {330, 70, -110}};
   for (auto& t : towers) g.fill(Path().rect(t[0], t[2], t[1], 400), Color::hex(0x221f3d));
   // The block of flats.
   g.fill(Path().polygon({{-250, -110}, {0, -210}, {250, -110}}), kSunDark);
@@ -113,7 +124,8 @@ void drawTitleBackground(ShapeGeometry& g) {
       double px = wx + 22 + (k % 3) * 14;
       g.fill(Path().circle(px, wy + 30, 9), kInk.withAlpha(0.75));
       g.fill(Path().roundRect(px - 11, wy + 40, 22, 24, 8), kInk.withAlpha(0.75));
-      g.fill(Path().polygon({{px + 8, wy + 44}, {px + 26, wy + 24}, {px + 30, wy + 28}, {px + 12, wy + 50}}),
+      g.fill(Path().polygon(
+                 {{px + 8, wy + 44}, {px + 26, wy + 24}, {px + 30, wy + 28}, {px + 12, wy + 50}}),
              kInk.withAlpha(0.75));
       g.fill(Path().rect(wx + 38, wy, 4, 64), Color::hex(0x463a78));
     }
@@ -127,7 +139,9 @@ void drawTitleBackground(ShapeGeometry& g) {
   for (auto& n : notes) {
     g.fill(Path().ellipse(n[0], n[1], 9, 7), kCream.withAlpha(0.8));
     g.fill(Path().rect(n[0] + 6, n[1] - 34, 4, 34), kCream.withAlpha(0.8));
-    g.fill(Path().polygon({{n[0] + 6, n[1] - 34}, {n[0] + 24, n[1] - 26}, {n[0] + 24, n[1] - 18},
+    g.fill(Path().polygon({{n[0] + 6, n[1] - 34},
+                           {n[0] + 24, n[1] - 26},
+                           {n[0] + 24, n[1] - 18},
                            {n[0] + 10, n[1] - 24}}),
            kCream.withAlpha(0.8));
   }
@@ -138,9 +152,9 @@ void drawTitleGlow(ShapeGeometry& g) {
   const struct {
     double x, y, r;
     Color c;
-  } dots[] = {{-250, -150, 60, kPink},  {230, -120, 70, kTeal},  {-160, 40, 50, kSun},
-              {180, 60, 55, kPink},     {-290, 150, 80, kSky},   {280, 170, 70, kSun},
-              {0, -190, 45, kTeal},     {60, 150, 40, kSky},     {-60, -60, 35, kPink}};
+  } dots[] = {{-250, -150, 60, kPink}, {230, -120, 70, kTeal}, {-160, 40, 50, kSun},
+              {180, 60, 55, kPink},    {-290, 150, 80, kSky},  {280, 170, 70, kSun},
+              {0, -190, 45, kTeal},    {60, 150, 40, kSky},    {-60, -60, 35, kPink}};
   for (auto& d : dots) {
     g.fill(Path().circle(d.x, d.y, d.r), d.c.withAlpha(0.16));
     g.fill(Path().circle(d.x, d.y, d.r * 0.6), d.c.withAlpha(0.14));
@@ -223,17 +237,31 @@ void defineTitleClips(Library& lib) {
         g.fill(Path().rect(i * 60.0 - 40, 0, 26, 480), kInk.withAlpha(0.35));
       panel(g, 120, 150, 400, 170, 24, kInk, Color::hex(0x141226), 6);
       g.fill(Path().roundRect(134, 226, 372, 28, 14), Color::hex(0x141226));
-      g.fill(Path().polygon({{248, 174}, {320, 142}, {392, 174}, {384, 180}, {320, 154}, {256, 180}}),
-             kSun);
+      g.fill(
+          Path().polygon({{248, 174}, {320, 142}, {392, 174}, {384, 180}, {320, 154}, {256, 180}}),
+          kSun);
     });
     lib.defineClip(clip("LoaderScreenMC", 1,
                         {art(screen),
-                         text({.x = 120, .y = 176, .width = 400, .height = 44, .text = "Housecrash",
-                               .size = 34, .color = kCoral, .bold = true, .align = TextAlign::Center,
+                         text({.x = 120,
+                               .y = 176,
+                               .width = 400,
+                               .height = 44,
+                               .text = "Housecrash",
+                               .size = 34,
+                               .color = kCoral,
+                               .bold = true,
+                               .align = TextAlign::Center,
                                .font = kFont}),
-                         text({.x = 120, .y = 272, .width = 400, .height = 24,
-                               .text = "Loading the party...", .size = 15, .color = kCream,
-                               .align = TextAlign::Center, .font = kFont})}));
+                         text({.x = 120,
+                               .y = 272,
+                               .width = 400,
+                               .height = 24,
+                               .text = "Loading the party...",
+                               .size = 15,
+                               .color = kCream,
+                               .align = TextAlign::Center,
+                               .font = kFont})}));
   }
 
   // --- Title art ---------------------------------------------------------------------
@@ -241,25 +269,79 @@ void defineTitleClips(Library& lib) {
   lib.defineClip(clip("TitleGlowMC", 1, {art(geo(drawTitleGlow))}));
   lib.defineClip(clip("TitleRuroMC", 1, {art(geo(drawRuro))}));
   lib.defineClip(clip("TitleZevavaviMC", 1, {art(geo(drawZevavavi))}));
-  lib.defineClip(clip(
-      "TitleLogoMC", 1,
-      {art(geo(drawLogo)),
-       // An ink outline and drop shadow, so the word reads over any background.
-       text({.x = -245, .y = -31, .width = 500, .height = 84, .text = "Housecrash", .size = 70,
-             .color = kInk, .bold = true, .align = TextAlign::Center, .font = kFont}),
-       text({.x = -253, .y = -38, .width = 500, .height = 84, .text = "Housecrash", .size = 70,
-             .color = kInk, .bold = true, .align = TextAlign::Center, .font = kFont}),
-       text({.x = -247, .y = -38, .width = 500, .height = 84, .text = "Housecrash", .size = 70,
-             .color = kInk, .bold = true, .align = TextAlign::Center, .font = kFont}),
-       text({.x = -250, .y = -41, .width = 500, .height = 84, .text = "Housecrash", .size = 70,
-             .color = kInk, .bold = true, .align = TextAlign::Center, .font = kFont}),
-       text({.x = -250, .y = -35, .width = 500, .height = 84, .text = "Housecrash", .size = 70,
-             .color = kInk, .bold = true, .align = TextAlign::Center, .font = kFont}),
-       text({.x = -250, .y = -38, .width = 500, .height = 84, .text = "Housecrash", .size = 70,
-             .color = kCoral, .bold = true, .align = TextAlign::Center, .font = kFont}),
-       text({.x = -250, .y = 48, .width = 500, .height = 24,
-             .text = "Get the party crashers out of your flat!", .size = 16, .color = kCream,
-             .bold = true, .align = TextAlign::Center, .font = kFont})}));
+  lib.defineClip(clip("TitleLogoMC", 1,
+                      {art(geo(drawLogo)),
+                       // An ink outline and drop shadow, so the word reads over any background.
+                       text({.x = -245,
+                             .y = -31,
+                             .width = 500,
+                             .height = 84,
+                             .text = "Housecrash",
+                             .size = 70,
+                             .color = kInk,
+                             .bold = true,
+                             .align = TextAlign::Center,
+                             .font = kFont}),
+                       text({.x = -253,
+                             .y = -38,
+                             .width = 500,
+                             .height = 84,
+                             .text = "Housecrash",
+                             .size = 70,
+                             .color = kInk,
+                             .bold = true,
+                             .align = TextAlign::Center,
+                             .font = kFont}),
+                       text({.x = -247,
+                             .y = -38,
+                             .width = 500,
+                             .height = 84,
+                             .text = "Housecrash",
+                             .size = 70,
+                             .color = kInk,
+                             .bold = true,
+                             .align = TextAlign::Center,
+                             .font = kFont}),
+                       text({.x = -250,
+                             .y = -41,
+                             .width = 500,
+                             .height = 84,
+                             .text = "Housecrash",
+                             .size = 70,
+                             .color = kInk,
+                             .bold = true,
+                             .align = TextAlign::Center,
+                             .font = kFont}),
+                       text({.x = -250,
+                             .y = -35,
+                             .width = 500,
+                             .height = 84,
+                             .text = "Housecrash",
+                             .size = 70,
+                             .color = kInk,
+                             .bold = true,
+                             .align = TextAlign::Center,
+                             .font = kFont}),
+                       text({.x = -250,
+                             .y = -38,
+                             .width = 500,
+                             .height = 84,
+                             .text = "Housecrash",
+                             .size = 70,
+                             .color = kCoral,
+                             .bold = true,
+                             .align = TextAlign::Center,
+                             .font = kFont}),
+                       text({.x = -250,
+                             .y = 48,
+                             .width = 500,
+                             .height = 24,
+                             .text = "Get the party crashers out of your flat!",
+                             .size = 16,
+                             .color = kCream,
+                             .bold = true,
+                             .align = TextAlign::Center,
+                             .font = kFont})}));
 
   // --- Title menu ------------------------------------------------------------------------
   defineButton(lib, "PlayButtonMC", "PLAY",
@@ -284,26 +366,44 @@ void defineTitleClips(Library& lib) {
                          panel(g, -140, -34, 280, 68, 16, kNight, kInk, 4);
                          g.stroke(Path().roundRect(-136, -30, 272, 60, 13), {kDusk, 2});
                        })),
-                       text({.x = -128, .y = -26, .width = 150, .height = 20,
-                             .text = "Chatterburg", .size = 15, .color = kSun, .bold = true,
+                       text({.x = -128,
+                             .y = -26,
+                             .width = 150,
+                             .height = 20,
+                             .text = "Chatterburg",
+                             .size = 15,
+                             .color = kSun,
+                             .bold = true,
                              .font = kFont}),
-                       text({.x = -128, .y = -4, .width = 110, .height = 34,
-                             .text = "free online\nworld + code", .size = 10, .color = kCream,
-                             .multiline = true, .font = kFont})}));
+                       text({.x = -128,
+                             .y = -4,
+                             .width = 110,
+                             .height = 34,
+                             .text = "free online\nworld + code",
+                             .size = 10,
+                             .color = kCream,
+                             .multiline = true,
+                             .font = kFont})}));
   lib.defineClip(clip("MmoBadgeMC", 1,
                       {art(geo([](ShapeGeometry& g) {
                          g.fill(star(0, 2, 24, 13), kInk);
                          g.fill(star(0, 0, 24, 13), kPink);
                        })),
-                       text({.x = -20, .y = -6, .width = 40, .height = 14, .text = "FREE",
-                             .size = 9, .color = kInk, .bold = true, .align = TextAlign::Center,
+                       text({.x = -20,
+                             .y = -6,
+                             .width = 40,
+                             .height = 14,
+                             .text = "FREE",
+                             .size = 9,
+                             .color = kInk,
+                             .bold = true,
+                             .align = TextAlign::Center,
                              .font = kFont})}));
-  lib.defineClip(clip("MmoArrowMC", 1, {art(geo([](ShapeGeometry& g) {
-                                          g.fill(Path().polygon({{-8, -7}, {4, -7}, {4, -13},
-                                                                 {14, 0}, {4, 13}, {4, 7},
-                                                                 {-8, 7}}),
-                                                 kSun);
-                                        }))}));
+  lib.defineClip(clip(
+      "MmoArrowMC", 1, {art(geo([](ShapeGeometry& g) {
+        g.fill(Path().polygon({{-8, -7}, {4, -7}, {4, -13}, {14, 0}, {4, 13}, {4, 7}, {-8, 7}}),
+               kSun);
+      }))}));
 
   // Shown while a game is set up; it never takes presses (it sits over the menu).
   {
@@ -313,9 +413,15 @@ void defineTitleClips(Library& lib) {
                            g.fill(Path().circle(-108, 0, 14), kCoral);
                            g.fill(Path().circle(-108, 0, 7), kInk);
                          })),
-                         passiveText({.x = -86, .y = -12, .width = 220, .height = 26,
-                                      .text = "Setting up the flat...", .size = 17,
-                                      .color = kCream, .bold = true, .font = kFont})});
+                         passiveText({.x = -86,
+                                      .y = -12,
+                                      .width = 220,
+                                      .height = 26,
+                                      .text = "Setting up the flat...",
+                                      .size = 17,
+                                      .color = kCream,
+                                      .bold = true,
+                                      .font = kFont})});
     s.init = [](MovieClip& c) {
       c.mouseEnabled = false;
       c.mouseChildren = false;
@@ -354,12 +460,25 @@ void defineTitleClips(Library& lib) {
         art(boxBase, 1, 1),
         art(boxDone, 2, 2),
         art(medals[a.medal], 2, 2),
-        text({.x = 32, .y = 1, .width = kBoxW - 56, .height = 15, .text = a.title, .size = 11.5,
-              .color = kInk, .bold = true, .font = kFont}),
+        text({.x = 32,
+              .y = 1,
+              .width = kBoxW - 56,
+              .height = 15,
+              .text = a.title,
+              .size = 11.5,
+              .color = kInk,
+              .bold = true,
+              .font = kFont}),
     };
     if (*a.description)
-      ps.push_back(text({.x = 32, .y = 15, .width = kBoxW - 56, .height = 13,
-                         .text = a.description, .size = 9.5, .color = kDusk, .font = kFont}));
+      ps.push_back(text({.x = 32,
+                         .y = 15,
+                         .width = kBoxW - 56,
+                         .height = 13,
+                         .text = a.description,
+                         .size = 9.5,
+                         .color = kDusk,
+                         .font = kFont}));
     lib.defineClip(clip("AchievementBox" + std::to_string(i + 1) + "MC", 2, std::move(ps)));
   }
   {
@@ -379,12 +498,24 @@ void defineTitleClips(Library& lib) {
                           62 + row * 31.0));
     }
     // Over box22's description line.
-    ps.push_back(text({.name = "ladiesman", .x = 30 + 294 + 32, .y = 62 + 10 * 31.0 + 15,
-                       .width = kBoxW - 36, .height = 13,
-                       .text = "(Secret: reach the final scene as a gentleman)", .size = 9,
-                       .color = kDusk, .font = kFont}));
-    ps.push_back(text({.x = 18, .y = 20, .width = 604, .height = 30, .text = "Achievements",
-                       .size = 22, .color = kInk, .bold = true, .align = TextAlign::Center,
+    ps.push_back(text({.name = "ladiesman",
+                       .x = 30 + 294 + 32,
+                       .y = 62 + 10 * 31.0 + 15,
+                       .width = kBoxW - 36,
+                       .height = 13,
+                       .text = "(Secret: reach the final scene as a gentleman)",
+                       .size = 9,
+                       .color = kDusk,
+                       .font = kFont}));
+    ps.push_back(text({.x = 18,
+                       .y = 20,
+                       .width = 604,
+                       .height = 30,
+                       .text = "Achievements",
+                       .size = 22,
+                       .color = kInk,
+                       .bold = true,
+                       .align = TextAlign::Center,
                        .font = kFont}));
     ps.push_back(symbol("achievement_back_button", lib, "AchievementBackButtonMC", 250, 432));
     ps.push_back(symbol("clear_achievements", lib, "ClearAchievementsMC", 390, 432));

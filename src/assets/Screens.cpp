@@ -20,12 +20,14 @@ constexpr int kTitle = 3;
 constexpr int kBoard = 4;
 
 constexpr std::array<const char*, 12> kCollisionMaps = {
-    "hallway_collis_map",      "room1_collis_map",        "hallwayroom1_collis_map",
-    "hallwayroom2_collis_map", "guestroom1_collis_map",   "guestroom2_collis_map",
+    "hallway_collis_map",      "room1_collis_map",         "hallwayroom1_collis_map",
+    "hallwayroom2_collis_map", "guestroom1_collis_map",    "guestroom2_collis_map",
     "guestroom3_collis_map",   "masterbedroom_collis_map", "masterbath_collis_map",
-    "gameroom_collis_map",     "halfbath_collis_map",     "kitchen_collis_map"};
+    "gameroom_collis_map",     "halfbath_collis_map",      "kitchen_collis_map"};
 
-void hide(MovieClip& c) { c.visible = false; }
+void hide(MovieClip& c) {
+  c.visible = false;
+}
 
 Placement on(int frame, std::string name, const Library& lib, std::string cls, double x, double y,
              std::function<void(MovieClip&)> setup = {}) {
@@ -57,8 +59,8 @@ void defineScreens(Library& library) {
   // The animation zooms the background out to 0.8, fades the lights in and
   // grows the couple to full size from these editor values.
   ps.push_back(on(kTitle, "title_bg", lib, "TitleBackgroundMC", 320, 240));
-  ps.push_back(on(kTitle, "title_bg_blur", lib, "TitleGlowMC", 320, 240,
-                  [](MovieClip& c) { c.alpha = 0; }));
+  ps.push_back(
+      on(kTitle, "title_bg_blur", lib, "TitleGlowMC", 320, 240, [](MovieClip& c) { c.alpha = 0; }));
   ps.push_back(on(kTitle, "title_zevavavi", lib, "TitleZevavaviMC", 108, 472,
                   [](MovieClip& c) { c.scaleX = c.scaleY = 0.9; }));
   ps.push_back(on(kTitle, "title_ruro", lib, "TitleRuroMC", 534, 472,
@@ -68,9 +70,16 @@ void defineScreens(Library& library) {
   ps.push_back(on(kTitle, "free_mmo_button_proxy", lib, "MmoArrowMC", 306, 392));
   ps.push_back(on(kTitle, "free_mmo_button_B", lib, "MmoBadgeMC", 452, 354));
   ps.push_back(on(kTitle, "free_mmo_button_A", lib, "WalkthroughButtonMC", 392, 392));
-  ps.push_back(text({.name = "credit_text", .x = 0, .y = 460, .width = 640, .height = 16,
+  ps.push_back(text({.name = "credit_text",
+                     .x = 0,
+                     .y = 460,
+                     .width = 640,
+                     .height = 16,
                      .text = "Housecrash - story, art, music and code made in-house",
-                     .size = 10, .color = kCream, .align = TextAlign::Center, .font = kFont},
+                     .size = 10,
+                     .color = kCream,
+                     .align = TextAlign::Center,
+                     .font = kFont},
                     kTitle, kTitle));
   ps.push_back(on(kTitle, "play_button", lib, "PlayButtonMC", 320, 262));
   // The menu's second page is hidden until Play.
@@ -128,8 +137,8 @@ void defineScreens(Library& library) {
   ps.push_back(symbol("audio_icon", lib, "AudioIconMC", 612, 28, kTitle, kBoard));
 
   ps.push_back(on(kBoard, "EndingCredits", lib, "EndingCreditsMC", 0, 0, hide));
-  ps.push_back(on(kBoard, "chatterburg_ending_logo", lib, "ChatterburgEndingLogoMC", 320, 392,
-                  hide));
+  ps.push_back(
+      on(kBoard, "chatterburg_ending_logo", lib, "ChatterburgEndingLogoMC", 320, 392, hide));
   // Opaque at first: the first fade-in starts from it.
   ps.push_back(on(kBoard, "black_screen", lib, "BlackScreenMC", -100, 0));
   // Topmost, so the menu key's prompt works over everything.

@@ -23,7 +23,8 @@ std::shared_ptr<const PcmBuffer> madeOnce(const std::string& className,
   static std::map<std::string, std::shared_ptr<const PcmBuffer>, std::less<>> made;
   std::lock_guard<std::mutex> lock(mutex);
   auto it = made.find(className);
-  if (it == made.end()) it = made.emplace(className, std::make_shared<const PcmBuffer>(synth())).first;
+  if (it == made.end())
+    it = made.emplace(className, std::make_shared<const PcmBuffer>(synth())).first;
   return it->second;
 }
 

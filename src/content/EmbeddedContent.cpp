@@ -9,7 +9,11 @@ extern const std::size_t kStoryEntitiesText_size;
 
 namespace hc::content {
 
-std::string_view storyEventsText() { return {kStoryEventsText, kStoryEventsText_size}; }
-std::string_view storyEntitiesText() { return {kStoryEntitiesText, kStoryEntitiesText_size}; }
+std::string_view storyEventsText() {
+  return {kStoryEventsText, kStoryEventsText_size};
+}
+std::string_view storyEntitiesText() {
+  return {kStoryEntitiesText, kStoryEntitiesText_size};
+}
 
 }  // namespace hc::content

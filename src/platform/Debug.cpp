@@ -27,7 +27,9 @@ TraceState& traceState() {
 
 }  // namespace
 
-void setAssertHandler(AssertHandler handler) { assertHandler() = std::move(handler); }
+void setAssertHandler(AssertHandler handler) {
+  assertHandler() = std::move(handler);
+}
 
 void assertFailed(const char* file, int line, const std::string& message) {
   if (assertHandler()) {
@@ -43,8 +45,10 @@ namespace debug {
 void enable(std::string_view channel) {
   auto& s = traceState();
   std::lock_guard lock(s.mutex);
-  if (channel == "*") s.all = true;
-  else s.channels.emplace(channel);
+  if (channel == "*")
+    s.all = true;
+  else
+    s.channels.emplace(channel);
 }
 
 void disableAll() {

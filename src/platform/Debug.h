@@ -14,9 +14,9 @@ using AssertHandler = std::function<void(const char* file, int line, const std::
 void setAssertHandler(AssertHandler handler);
 void assertFailed(const char* file, int line, const std::string& message);
 
-#define HC_ASSERT(cond, message)                                     \
-  do {                                                               \
-    if (!(cond)) ::hc::assertFailed(__FILE__, __LINE__, (message));  \
+#define HC_ASSERT(cond, message)                                    \
+  do {                                                              \
+    if (!(cond)) ::hc::assertFailed(__FILE__, __LINE__, (message)); \
   } while (0)
 
 // --- Trace channels ----------------------------------------------------------

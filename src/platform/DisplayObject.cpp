@@ -9,12 +9,20 @@ namespace hc {
 namespace {
 thread_local int gRenderLocks = 0;
 
-void assertUnlocked() { HC_ASSERT(gRenderLocks == 0, "display tree changed while drawing"); }
+void assertUnlocked() {
+  HC_ASSERT(gRenderLocks == 0, "display tree changed while drawing");
+}
 }  // namespace
 
-RenderLock::RenderLock() { ++gRenderLocks; }
-RenderLock::~RenderLock() { --gRenderLocks; }
-bool RenderLock::held() { return gRenderLocks > 0; }
+RenderLock::RenderLock() {
+  ++gRenderLocks;
+}
+RenderLock::~RenderLock() {
+  --gRenderLocks;
+}
+bool RenderLock::held() {
+  return gRenderLocks > 0;
+}
 
 DisplayObject::~DisplayObject() = default;
 
@@ -63,12 +71,18 @@ Rect parentBox(const DisplayObject& o) {
 }
 // Sizes are reported in twentieths of a pixel, so a size that was set reads
 // back exactly and can be compared with the value it was set to.
-double twips(double v) { return std::round(v * 20) / 20; }
+double twips(double v) {
+  return std::round(v * 20) / 20;
+}
 }  // namespace
 
-double DisplayObject::width() const { return twips(parentBox(*this).width); }
+double DisplayObject::width() const {
+  return twips(parentBox(*this).width);
+}
 
-double DisplayObject::height() const { return twips(parentBox(*this).height); }
+double DisplayObject::height() const {
+  return twips(parentBox(*this).height);
+}
 
 void DisplayObject::setWidth(double w) {
   // Scale so that the parent-space width becomes w; rotation is kept.
@@ -101,7 +115,9 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 
 void DisplayObject::accumulateBounds(const Matrix&, BoundsBuilder&) const {}
 
-bool DisplayObject::hitLocal(Point) const { return false; }
+bool DisplayObject::hitLocal(Point) const {
+  return false;
+}
 
 void DisplayObject::addEventListener(PointerEventType type, std::string key,
                                      PointerHandler handler) {
@@ -150,8 +166,7 @@ DisplayObject* DisplayObjectContainer::addChild(std::shared_ptr<DisplayObject> c
   return addChildAt(std::move(child), numChildren());
 }
 
-DisplayObject* DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child,
-                                                  int index) {
+DisplayObject* DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
   if (!child) return nullptr;
   HC_ASSERT(child.get() != this && !(child->asContainer() && child->asContainer()->contains(this)),
             "a display object cannot contain itself");

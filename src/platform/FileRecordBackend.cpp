@@ -106,8 +106,10 @@ void FileRecordBackend::quarantine(std::string_view name) {
     std::error_code ec;
     if (fs::exists(to, ec)) continue;
     fs::rename(from, to, ec);
-    if (ec) debug::trace("records", "cannot move ", from.string(), " aside: ", ec.message());
-    else debug::trace("records", "moved unreadable ", from.string(), " to ", to.string());
+    if (ec)
+      debug::trace("records", "cannot move ", from.string(), " aside: ", ec.message());
+    else
+      debug::trace("records", "moved unreadable ", from.string(), " to ", to.string());
     return;
   }
 }

@@ -35,7 +35,7 @@ class FileRecordBackend : public RecordBackend {
  private:
   struct Job {
     enum class Kind { Commit, Remove } kind;
-    std::filesystem::path temp;   // Commit: the written temporary file
+    std::filesystem::path temp;  // Commit: the written temporary file
     std::filesystem::path target;
   };
   void run();

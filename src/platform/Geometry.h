@@ -54,8 +54,8 @@ struct Matrix {
   Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // (*this) after inner: first inner, then this.
   Matrix operator*(const Matrix& inner) const {
-    return {a * inner.a + c * inner.b,  b * inner.a + d * inner.b,
-            a * inner.c + c * inner.d,  b * inner.c + d * inner.d,
+    return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
             a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
   }
   Matrix inverted() const {

@@ -26,7 +26,9 @@ const std::shared_ptr<const PcmBuffer>& Library::made(SoundDef& def) {
   return def.pcm;
 }
 
-bool Library::hasClip(std::string_view className) const { return clips_.find(className) != clips_.end(); }
+bool Library::hasClip(std::string_view className) const {
+  return clips_.find(className) != clips_.end();
+}
 
 bool Library::hasSound(std::string_view className) const {
   return sounds_.find(className) != sounds_.end();
@@ -40,7 +42,8 @@ std::shared_ptr<const ClipSymbol> Library::clipSymbol(std::string_view className
 std::shared_ptr<MovieClip> Library::createClip(std::string_view className) const {
   auto symbol = clipSymbol(className);
   if (!symbol) {
-    assertFailed(__FILE__, __LINE__, "no clip symbol '" + std::string(className) + "' in the library");
+    assertFailed(__FILE__, __LINE__,
+                 "no clip symbol '" + std::string(className) + "' in the library");
     return nullptr;
   }
   return std::make_shared<MovieClip>(std::move(symbol));

@@ -25,7 +25,9 @@ std::string_view MovieClip::className() const {
   return symbol_ ? std::string_view(symbol_->className) : std::string_view{};
 }
 
-int MovieClip::totalFrames() const { return symbol_ ? std::max(1, symbol_->totalFrames) : 1; }
+int MovieClip::totalFrames() const {
+  return symbol_ ? std::max(1, symbol_->totalFrames) : 1;
+}
 
 std::string_view MovieClip::currentLabel() const {
   if (!symbol_) return {};
@@ -70,8 +72,12 @@ void MovieClip::gotoAndPlay(std::string_view label) {
   gotoAndPlay(f);
 }
 
-void MovieClip::nextFrame() { gotoAndStop(std::min(currentFrame_ + 1, totalFrames())); }
-void MovieClip::prevFrame() { gotoAndStop(std::max(currentFrame_ - 1, 1)); }
+void MovieClip::nextFrame() {
+  gotoAndStop(std::min(currentFrame_ + 1, totalFrames()));
+}
+void MovieClip::prevFrame() {
+  gotoAndStop(std::max(currentFrame_ - 1, 1));
+}
 
 void MovieClip::advance() {
   if (!playing_) return;

@@ -71,8 +71,10 @@ Path& Path::ellipse(double cx, double cy, double rx, double ry) {
 Path& Path::polygon(std::initializer_list<Point> points) {
   bool first = true;
   for (Point p : points) {
-    if (first) moveTo(p.x, p.y);
-    else lineTo(p.x, p.y);
+    if (first)
+      moveTo(p.x, p.y);
+    else
+      lineTo(p.x, p.y);
     first = false;
   }
   return close();

@@ -39,7 +39,9 @@ void SharedRecord::clear() {
   if (!backend_->remove(name_)) debug::trace("records", "clear of '", name_, "' failed");
 }
 
-size_t SharedRecord::size() const { return data.empty() ? 0 : data.dump().size(); }
+size_t SharedRecord::size() const {
+  return data.empty() ? 0 : data.dump().size();
+}
 
 SharedRecord& RecordStore::getLocal(std::string_view name) {
   if (auto it = records_.find(name); it != records_.end()) return *it->second;

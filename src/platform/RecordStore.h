@@ -3,11 +3,10 @@
 // record once, changes `data` and flushes it; the backend keeps the text.
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace hc {
 
@@ -55,7 +54,8 @@ class SharedRecord {
 
  private:
   friend class RecordStore;
-  SharedRecord(std::string name, RecordBackend& backend) : name_(std::move(name)), backend_(&backend) {}
+  SharedRecord(std::string name, RecordBackend& backend)
+      : name_(std::move(name)), backend_(&backend) {}
   std::string name_;
   RecordBackend* backend_;
 };

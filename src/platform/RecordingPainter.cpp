@@ -35,11 +35,17 @@ void RecordingPainter::transform(const Matrix& m) {
   push({Op::Transform});
 }
 
-void RecordingPainter::clipRect(const Rect& r) { push({Op::Clip, {}, {}, {}, r}); }
+void RecordingPainter::clipRect(const Rect& r) {
+  push({Op::Clip, {}, {}, {}, r});
+}
 
-void RecordingPainter::beginLayer(double alpha) { push({Op::BeginLayer, {}, Color{0, 0, 0, alpha}}); }
+void RecordingPainter::beginLayer(double alpha) {
+  push({Op::BeginLayer, {}, Color{0, 0, 0, alpha}});
+}
 
-void RecordingPainter::endLayer() { push({Op::EndLayer}); }
+void RecordingPainter::endLayer() {
+  push({Op::EndLayer});
+}
 
 void RecordingPainter::fillPath(const Path& path, const Color& color) {
   push({Op::Fill, {}, color, {}, countOnly ? Rect{} : pathBounds(path)});
@@ -53,7 +59,9 @@ void RecordingPainter::drawText(std::string_view text, const TextStyle& style, c
   push({Op::Text, {}, style.color, std::string(text), Rect{0, 0, box.width, box.height}});
 }
 
-void RecordingPainter::clear(const Color& color) { push({Op::Clear, {}, color}); }
+void RecordingPainter::clear(const Color& color) {
+  push({Op::Clear, {}, color});
+}
 
 void RecordingPainter::reset() {
   calls_.clear();

@@ -13,10 +13,10 @@ class RecordingPainter : public Painter {
   enum class Op { Save, Restore, Transform, Clip, BeginLayer, EndLayer, Fill, Stroke, Text, Clear };
   struct Call {
     Op op;
-    Matrix matrix;       // current transform when the call was made
-    Color color;         // fill, stroke or text colour; layer alpha in color.a
-    std::string text;    // Text only
-    Rect rect;           // Clip: the rect; Fill/Stroke: path bounds in local space
+    Matrix matrix;     // current transform when the call was made
+    Color color;       // fill, stroke or text colour; layer alpha in color.a
+    std::string text;  // Text only
+    Rect rect;         // Clip: the rect; Fill/Stroke: path bounds in local space
   };
 
   void save() override;

@@ -123,8 +123,8 @@ class NullAds : public AdExtension {
 class FakeAds : public AdExtension {
  public:
   bool supported = true;
-  bool failCalls = false;           // every call reports failure
-  bool interstitialReady = false;   // set by loadInterstitial unless failCalls
+  bool failCalls = false;          // every call reports failure
+  bool interstitialReady = false;  // set by loadInterstitial unless failCalls
   bool bannerVisible = false;
   std::vector<std::string> calls;
 

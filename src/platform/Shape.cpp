@@ -84,7 +84,8 @@ void ShapeGeometry::draw(Painter& painter, double alpha) const {
 
 ShapeGeometry& Shape::graphics() {
   if (!own_ || own_ != geometry_) {
-    own_ = geometry_ ? std::make_shared<ShapeGeometry>(*geometry_) : std::make_shared<ShapeGeometry>();
+    own_ =
+        geometry_ ? std::make_shared<ShapeGeometry>(*geometry_) : std::make_shared<ShapeGeometry>();
     geometry_ = own_;
   }
   return *own_;
@@ -94,7 +95,9 @@ void Shape::accumulateBounds(const Matrix& m, BoundsBuilder& b) const {
   if (geometry_) geometry_->accumulateBounds(m, b);
 }
 
-bool Shape::hitLocal(Point local) const { return geometry_ && geometry_->hit(local); }
+bool Shape::hitLocal(Point local) const {
+  return geometry_ && geometry_->hit(local);
+}
 
 void Shape::drawContent(Painter& painter, double alpha) const {
   if (geometry_) geometry_->draw(painter, alpha);

@@ -41,7 +41,8 @@ class SoundOutput {
 class SoundChannel {
  public:
   SoundChannel() = default;
-  SoundChannel(SoundOutput* out, uint32_t id, double volume) : out_(out), id_(id), volume_(volume) {}
+  SoundChannel(SoundOutput* out, uint32_t id, double volume)
+      : out_(out), id_(id), volume_(volume) {}
 
   explicit operator bool() const { return out_ != nullptr; }
   uint32_t id() const { return id_; }

@@ -7,9 +7,13 @@
 
 namespace hc {
 
-Stage::Stage() : root_(std::make_shared<DisplayObjectContainer>()) { root_->name = "stage"; }
+Stage::Stage() : root_(std::make_shared<DisplayObjectContainer>()) {
+  root_->name = "stage";
+}
 
-Stage::~Stage() { root_.reset(); }
+Stage::~Stage() {
+  root_.reset();
+}
 
 Stage::CallbackId Stage::addFrameCallback(std::function<void()> fn) {
   CallbackId id = nextId_++;
@@ -67,8 +71,12 @@ void Stage::dispatchKey(const KeyEvent& e) {
   for (auto& h : handlers) h(e);
 }
 
-void Stage::keyDown(int keyCode) { dispatchKey({KeyEventType::Down, keyCode}); }
-void Stage::keyUp(int keyCode) { dispatchKey({KeyEventType::Up, keyCode}); }
+void Stage::keyDown(int keyCode) {
+  dispatchKey({KeyEventType::Down, keyCode});
+}
+void Stage::keyUp(int keyCode) {
+  dispatchKey({KeyEventType::Up, keyCode});
+}
 
 namespace {
 
@@ -144,9 +152,13 @@ void Stage::pointerUp(double x, double y) {
   if (target && target == pressed) dispatchAlongPath(PointerEventType::Click, target, x, y);
 }
 
-void Stage::pointerMove(double x, double y) { updateHover(x, y, true); }
+void Stage::pointerMove(double x, double y) {
+  updateHover(x, y, true);
+}
 
-void Stage::pointerLeave() { updateHover(-1, -1, false); }
+void Stage::pointerLeave() {
+  updateHover(-1, -1, false);
+}
 
 bool Stage::handCursor() const {
   for (DisplayObject* o = hover_.lock().get(); o; o = o->parent()) {

@@ -11,17 +11,17 @@
 namespace story_check {
 
 struct Finding {
-    std::string rule;
-    std::string message;
+  std::string rule;
+  std::string message;
 };
 
 struct Report {
-    std::vector<Finding> errors;
-    std::vector<Finding> warnings;
-    void error(const std::string& rule, const std::string& msg) { errors.push_back({rule, msg}); }
-    void warn(const std::string& rule, const std::string& msg) { warnings.push_back({rule, msg}); }
-    bool has(const std::string& rule) const;  // an error with this rule id
-    std::string text() const;                 // all errors, one a line
+  std::vector<Finding> errors;
+  std::vector<Finding> warnings;
+  void error(const std::string& rule, const std::string& msg) { errors.push_back({rule, msg}); }
+  void warn(const std::string& rule, const std::string& msg) { warnings.push_back({rule, msg}); }
+  bool has(const std::string& rule) const;  // an error with this rule id
+  std::string text() const;                 // all errors, one a line
 };
 
 Report checkEntities(std::string_view entities);
@@ -34,15 +34,15 @@ Report checkCross(std::string_view entities, std::string_view events);
 // key that starts an event, until nothing changes; the arcade is won on the
 // first try. The ending is played last.
 struct Playthrough {
-    bool reachedEnding = false;
-    std::set<std::string> roomsVisited;
-    std::set<int> guestsOut;        // guests 100-113 that reached their throw-out state
-    std::set<int> solvedPuzzles;
-    std::set<std::string> achievements;  // named by events that ran
-    int cellsOpened = 0;
-    int cleanUps = 0;
-    std::vector<int> eventsRun;     // in order
-    std::vector<std::string> problems;  // a removed item not held, an event that does not exist...
+  bool reachedEnding = false;
+  std::set<std::string> roomsVisited;
+  std::set<int> guestsOut;  // guests 100-113 that reached their throw-out state
+  std::set<int> solvedPuzzles;
+  std::set<std::string> achievements;  // named by events that ran
+  int cellsOpened = 0;
+  int cleanUps = 0;
+  std::vector<int> eventsRun;         // in order
+  std::vector<std::string> problems;  // a removed item not held, an event that does not exist...
 };
 Playthrough play(std::string_view entities, std::string_view events);
 

@@ -22,9 +22,9 @@ using com::housecrash::CharacterCreationObject;
 using com::housecrash::ClientCharacter;
 using com::housecrash::GameObjClass;
 
-inline const char* const kRooms[] = {"Hallway",    "Room1",         "HallwayRoom1", "GuestRoom1",
-                                     "GuestRoom2", "GuestRoom3",    "MasterBedroom", "MasterBath",
-                                     "HallwayRoom2", "GameRoom",    "HalfBath",     "Kitchen"};
+inline const char* const kRooms[] = {"Hallway",      "Room1",      "HallwayRoom1",  "GuestRoom1",
+                                     "GuestRoom2",   "GuestRoom3", "MasterBedroom", "MasterBath",
+                                     "HallwayRoom2", "GameRoom",   "HalfBath",      "Kitchen"};
 
 inline std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -128,8 +128,14 @@ struct World {
 
   // The player as board set-up makes him.
   ClientCharacter& makePlayer(double x = 280, double z = 375, std::string action = "sf") {
-    CharacterCreationObject record{.X = x, .Y = 0, .Z = z, .spd = 10, .action = std::move(action),
-                                   .mode = "stand", .type = "Human", .theme = "Ruro"};
+    CharacterCreationObject record{.X = x,
+                                   .Y = 0,
+                                   .Z = z,
+                                   .spd = 10,
+                                   .action = std::move(action),
+                                   .mode = "stand",
+                                   .type = "Human",
+                                   .theme = "Ruro"};
     ClientCharacter* p = g().CreateCharacter<ClientCharacter>(&g(), record);
     g().pActiveCharacterClassRef = p;
     return *p;

@@ -24,14 +24,10 @@ TEST(Companion, WalksToTheRearPointEasingAndStands) {
   // (400, 350). Later rules replace earlier ones, so a diagonal start walks
   // diagonally until the depth is nearly made up, then sideways.
   const Approach cases[] = {
-      {"from the left", -120, 0, "swr", "ssr"},
-      {"from the right", 120, 0, "swl", "ssl"},
-      {"from above", 0, -90, "wf", "sf"},
-      {"from below", 0, 90, "wb", "sb"},
-      {"down and right", -120, -60, "drf", "ssr"},
-      {"down and left", 120, -60, "dlf", "ssl"},
-      {"up and right", -120, 60, "drb", "ssr"},
-      {"up and left", 120, 60, "dlb", "ssl"},
+      {"from the left", -120, 0, "swr", "ssr"},    {"from the right", 120, 0, "swl", "ssl"},
+      {"from above", 0, -90, "wf", "sf"},          {"from below", 0, 90, "wb", "sb"},
+      {"down and right", -120, -60, "drf", "ssr"}, {"down and left", 120, -60, "dlf", "ssl"},
+      {"up and right", -120, 60, "drb", "ssr"},    {"up and left", 120, 60, "dlb", "ssl"},
   };
   for (const Approach& c : cases) {
     SCOPED_TRACE(c.name);
@@ -178,11 +174,11 @@ namespace {
 struct MatePunch {
   const char* playerPose;
   const char* dir;
-  double dx, dz;         // her place from the player
-  const char* herPose;   // at the punch
-  const char* punchPose; // the player's
-  const char* punched;   // hers at 500 ms
-  const char* stand;     // the player's at 800 ms
+  double dx, dz;          // her place from the player
+  const char* herPose;    // at the punch
+  const char* punchPose;  // the player's
+  const char* punched;    // hers at 500 ms
+  const char* stand;      // the player's at 800 ms
 };
 
 }  // namespace
@@ -256,7 +252,7 @@ TEST(Companion, PunchSilentWithAudioOffAndUnplacedWithoutADirection) {
   m.Punched();
   w.frames(40);
   EXPECT_EQ(m.pPunchedOutDir, "");
-  EXPECT_EQ(m.pWorldX, 300);  // not placed
+  EXPECT_EQ(m.pWorldX, 300);   // not placed
   EXPECT_EQ(p.pAction, "wf");  // no punch pose
   ASSERT_EQ(w.plays().size(), 1u);
   EXPECT_EQ(w.plays()[0].second, 0);

@@ -115,10 +115,10 @@ struct MenuCase {
 
 TEST(TitleMenu, ADamagedSaveOffersNoContinue) {
   // Each would start a Continue with an empty or half-read flat.
-  for (const char* text : {R"({"pActiveLevel":"Kitchen"})",
-                           R"({"pNextLevel":7,"pEntity_RegistryList":{},"pRoomObject_RegistryList":{}})",
-                           R"({"pEntity_RegistryList":[],"pRoomObject_RegistryList":{}})",
-                           "not a record at all"}) {
+  for (const char* text :
+       {R"({"pActiveLevel":"Kitchen"})",
+        R"({"pNextLevel":7,"pEntity_RegistryList":{},"pRoomObject_RegistryList":{}})",
+        R"({"pEntity_RegistryList":[],"pRoomObject_RegistryList":{}})", "not a record at all"}) {
     SCOPED_TRACE(text);
     Front game;
     game.storeRecord("HousecrashSave", text);
@@ -143,7 +143,10 @@ TEST(TitleMenu, ContinueAndClearSaveDataFollowWhetherContinueIsEnabled) {
     SCOPED_TRACE(c.name);
     PendingCalls pending;
     Front game;
-    if (c.save) game.storeRecord("HousecrashSave", R"({"pActiveLevel":"Kitchen","pEntity_RegistryList":{},"pRoomObject_RegistryList":{}})");
+    if (c.save)
+      game.storeRecord(
+          "HousecrashSave",
+          R"({"pActiveLevel":"Kitchen","pEntity_RegistryList":{},"pRoomObject_RegistryList":{}})");
     game.start();
     game.toTitle();
     EXPECT_EQ(game.g().pGameSavePresent, c.save);
@@ -184,7 +187,9 @@ TEST(TitleMenu, ContinueAndClearSaveDataFollowWhetherContinueIsEnabled) {
 TEST(TitleMenu, AchievementListOpensClosesAndNewGameStillStarts) {
   PendingCalls pending;
   Front game;
-  game.storeRecord("HousecrashSave", R"({"pActiveLevel":"Room1","pEntity_RegistryList":{},"pRoomObject_RegistryList":{}})");
+  game.storeRecord(
+      "HousecrashSave",
+      R"({"pActiveLevel":"Room1","pEntity_RegistryList":{},"pRoomObject_RegistryList":{}})");
   game.start();
   game.toTitle();
   EXPECT_EQ(pending.count("LoadGameAchievements"), 1);
@@ -314,7 +319,9 @@ TEST(NewGame, ReachesTheFirstFadeInStepInTheSeventhFrame) {
 TEST(ContinueGame, ResumesInRoom1WithTheMetersAndCountsTheEntry) {
   PendingCalls pending;
   Front game;
-  game.storeRecord("HousecrashSave", R"({"pActiveLevel":"Kitchen","pEntity_RegistryList":{},"pRoomObject_RegistryList":{}})");
+  game.storeRecord(
+      "HousecrashSave",
+      R"({"pActiveLevel":"Kitchen","pEntity_RegistryList":{},"pRoomObject_RegistryList":{}})");
   game.start();
   game.toTitle();
   GameObjClass& g = game.g();
@@ -330,9 +337,8 @@ TEST(ContinueGame, ResumesInRoom1WithTheMetersAndCountsTheEntry) {
     game.frame();
     ASSERT_EQ(game.state(), s);
   }
-  EXPECT_EQ(pending.calls,
-            (std::vector<std::string>{"LoadGameAchievements", "LoadGameSave",
-                                      "LoadSceneClipSaveList"}));
+  EXPECT_EQ(pending.calls, (std::vector<std::string>{"LoadGameAchievements", "LoadGameSave",
+                                                     "LoadSceneClipSaveList"}));
   EXPECT_TRUE(game.at("inventory/slot_1")->hasEventListener(hc::PointerEventType::Down));
   EXPECT_TRUE(g.pHCMMeterOn && g.pPatienceMeterOn && g.pACMMeterOn);
   EXPECT_EQ(dynamic_cast<hc::TextField*>(game.at("housecrash_header/text"))->text, "31");

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <pugixml.hpp>
 #include <set>
 #include <string>
-
-#include <pugixml.hpp>
 
 #include "com/housecrash/world/GuestRoster.h"
 #include "game/GuestFixture.h"
@@ -39,8 +38,8 @@ struct Roster : Guests {
 };
 
 const std::set<std::string> kTwelveRooms = {
-    "Hallway",    "Room1",      "HallwayRoom1", "HallwayRoom2", "GuestRoom1", "GuestRoom2",
-    "GuestRoom3", "MasterBedroom", "MasterBath", "GameRoom",    "HalfBath",   "Kitchen"};
+    "Hallway",    "Room1",         "HallwayRoom1", "HallwayRoom2", "GuestRoom1", "GuestRoom2",
+    "GuestRoom3", "MasterBedroom", "MasterBath",   "GameRoom",     "HalfBath",   "Kitchen"};
 
 }  // namespace
 
@@ -75,10 +74,9 @@ TEST(GuestRoster, NewGameFillsTheFlatWith49Guests) {
 
   // The puzzle guests first, in document order, at their first states.
   const pugi::xml_node root = g.pStoryEntitiesXML->child("StoryEntities");
-  std::map<std::string, int> expected = {{"Room1", 6},      {"HallwayRoom1", 3},
-                                         {"HallwayRoom2", 7}, {"Kitchen", 6},
-                                         {"GuestRoom1", 2}, {"GuestRoom2", 2},
-                                         {"GameRoom", 2},   {"MasterBedroom", 2}};
+  std::map<std::string, int> expected = {{"Room1", 6},    {"HallwayRoom1", 3}, {"HallwayRoom2", 7},
+                                         {"Kitchen", 6},  {"GuestRoom1", 2},   {"GuestRoom2", 2},
+                                         {"GameRoom", 2}, {"MasterBedroom", 2}};
   size_t at = 0;
   int index = 0;
   for (const pugi::xml_node e : root.children("StoryEntity")) {
@@ -92,7 +90,8 @@ TEST(GuestRoster, NewGameFillsTheFlatWith49Guests) {
     EXPECT_EQ(n->pRoom, first.child_value("Room"));
     EXPECT_EQ(n->pAction, first.child_value("NPCAnimation"));
     ++expected[n->pRoom];
-    const EntityRegistryEntry& entry = g.pEntity_RegistryList.at("eid" + std::to_string(n->pEntityID));
+    const EntityRegistryEntry& entry =
+        g.pEntity_RegistryList.at("eid" + std::to_string(n->pEntityID));
     EXPECT_EQ(entry.CurrentState, "1");
     EXPECT_EQ(entry.Type, "NPC");
     EXPECT_EQ(entry.Index, i);
@@ -158,8 +157,8 @@ TEST(GuestRoster, SaveRowsLeaveOutKnockedOutGuests) {
   moved->pAction = "sb";
   moved->SetWorldPosition(111, 5, 222);
   rows = g.CreateGenericNPCSaveList();
-  EXPECT_EQ(rows[25 - 19 - 2], (GenericNPCRow{moved->pEntityID, 111, 5, 222, moved->pNPCSubtype,
-                                              "sb", "GameRoom"}));
+  EXPECT_EQ(rows[25 - 19 - 2],
+            (GenericNPCRow{moved->pEntityID, 111, 5, 222, moved->pNPCSubtype, "sb", "GameRoom"}));
 }
 
 TEST(GuestRoster, RowsAsTheSaveStoresThem) {
@@ -172,11 +171,11 @@ TEST(GuestRoster, RowsAsTheSaveStoresThem) {
 
   const char* bad[] = {R"([3, 500, 0, 450, "Generic04", "dncdr"])",
                        R"([3, "500", 0, 450, "Generic04", "dncdr", "Room1"])",
-                       R"([3, 500, 0, 450, 4, "dncdr", "Room1"])",
-                       R"({"id": 3})", "null"};
+                       R"([3, 500, 0, 450, 4, "dncdr", "Room1"])", R"({"id": 3})", "null"};
   for (const char* text : bad) {
     GenericNPCRow untouched = row;
-    EXPECT_FALSE(com::housecrash::ReadGenericNPCRow(nlohmann::json::parse(text), untouched)) << text;
+    EXPECT_FALSE(com::housecrash::ReadGenericNPCRow(nlohmann::json::parse(text), untouched))
+        << text;
     EXPECT_EQ(untouched, row) << text;
   }
 }
@@ -215,7 +214,7 @@ TEST(GuestRoster, ContinueRebuildsTheGuestsOfTheSave) {
     NPC* zack = g.pNPC_Registry_List[0];  // 100, Puzzle01 in Room1
     zack->Punched();
     a.framesUntil([&] { return g.pNPC_Registry_List.size() == 48; });
-    g.pNPC_Registry_List[19]->Tossed();  // a generic guest mid-toss at the save
+    g.pNPC_Registry_List[19]->Tossed();   // a generic guest mid-toss at the save
     g.pNPC_Registry_List[20]->Destroy();  // one gone for good
     saved = save(g);
   }

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "Main.h"
@@ -26,13 +25,12 @@ using com::housecrash::RunningMate;
 
 namespace {
 
-const char* const kBackgrounds[] = {
-    "hallway_bg",       "room1_bg",         "hallwayroom1_bg", "hallwayroom2_bg",
-    "guestroom1_bg",    "guestroom2_bg",    "guestroom3_bg",   "masterbedroom_bg",
-    "masterbath_bg",    "gameroom_bg",      "halfbath_bg",     "kitchen_bg"};
+const char* const kBackgrounds[] = {"hallway_bg",      "room1_bg",         "hallwayroom1_bg",
+                                    "hallwayroom2_bg", "guestroom1_bg",    "guestroom2_bg",
+                                    "guestroom3_bg",   "masterbedroom_bg", "masterbath_bg",
+                                    "gameroom_bg",     "halfbath_bg",      "kitchen_bg"};
 
-nlohmann::json guestIn(const nlohmann::json& dump, const std::string& subtype, double x,
-                       double z) {
+nlohmann::json guestIn(const nlohmann::json& dump, const std::string& subtype, double x, double z) {
   for (const auto& g : dump["guests"])
     if (g["pNPCSubtype"] == subtype && g["pRoom"] == "Room1" && g["pWorldX"] == x &&
         g["pWorldZ"] == z)
@@ -44,13 +42,12 @@ nlohmann::json guestIn(const nlohmann::json& dump, const std::string& subtype, d
 
 TEST(GuestsRun, PunchOneTossAnotherInRoom1) {
   hc::test::TempDir dir;
-  hc::headless::HeadlessGame game({.dtMs = 33, .seed = 5, .recordsDir = dir.path,
-                                   .defineLibrary = [](hc::Library& lib) {
-                                     hc::assets::registerAll(lib);
-                                     // Silent but logged: making the music is slow.
-                                     for (const std::string& s : lib.soundNames())
-                                       lib.defineSound(s, {});
-                                   }});
+  hc::headless::HeadlessGame game(
+      {.dtMs = 33, .seed = 5, .recordsDir = dir.path, .defineLibrary = [](hc::Library& lib) {
+         hc::assets::registerAll(lib);
+         // Silent but logged: making the music is slow.
+         for (const std::string& s : lib.soundNames()) lib.defineSound(s, {});
+       }});
   const char* shots = std::getenv("HC_SCREENSHOT_DIR");
   auto shot = [&](const char* file) {
     if (!shots || !*shots) return;
@@ -75,12 +72,18 @@ TEST(GuestsRun, PunchOneTossAnotherInRoom1) {
   g.pActiveCollisionMap = main.getChildByName("room1_collis_map");
   g.GetStoryEntitiesXML();
 
-  CharacterCreationObject ruro{.X = 560, .Y = 0, .Z = 450, .spd = 10, .action = "ssr",
-                               .mode = "stand", .type = "Human", .theme = "Ruro"};
+  CharacterCreationObject ruro{.X = 560,
+                               .Y = 0,
+                               .Z = 450,
+                               .spd = 10,
+                               .action = "ssr",
+                               .mode = "stand",
+                               .type = "Human",
+                               .theme = "Ruro"};
   ClientCharacter* p = g.CreateCharacter<ClientCharacter>(&g, ruro);
   g.pActiveCharacterClassRef = p;
-  CharacterCreationObject zev{.X = 510, .Y = 0, .Z = 450, .spd = 10, .mode = "Follow",
-                              .type = "Zevavavi"};
+  CharacterCreationObject zev{
+      .X = 510, .Y = 0, .Z = 450, .spd = 10, .mode = "Follow", .type = "Zevavavi"};
   g.CreateCharacter<RunningMate>(&g, zev);
   g.CreateInitialNPCs();
   g.gGame_Status = "GameMap";

@@ -44,11 +44,16 @@ TEST(Guests, CreatedHiddenCountedAndListedInOrder) {
 
 TEST(Guests, ClipBySubtype) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Generic01", "NPCGeneric01MC"}, {"Generic04", "NPCGeneric04MC"},
-      {"Puzzle01", "NPCPuzzle01MC"},   {"Puzzle16", "NPCPuzzle16MC"},
-      {"Puzzle17a", "NPCPuzzle17MC"},  {"Puzzle17c", "NPCPuzzle17MC"},
-      {"Generic05", ""},               {"Puzzle17", ""},
-      {"Puzzle17d", ""},               {"Puzzle00", ""},
+      {"Generic01", "NPCGeneric01MC"},
+      {"Generic04", "NPCGeneric04MC"},
+      {"Puzzle01", "NPCPuzzle01MC"},
+      {"Puzzle16", "NPCPuzzle16MC"},
+      {"Puzzle17a", "NPCPuzzle17MC"},
+      {"Puzzle17c", "NPCPuzzle17MC"},
+      {"Generic05", ""},
+      {"Puzzle17", ""},
+      {"Puzzle17d", ""},
+      {"Puzzle00", ""},
       {"", ""},
   };
   for (const auto& [subtype, symbol] : cases)
@@ -337,10 +342,10 @@ TEST(Guests, PuzzleGuestsLeaveTheRegistryAtThePunchGenericOnesNever) {
 
 TEST(Guests, SavePointSubtypesFillThePatienceWhenTheyLeave) {
   const std::pair<const char*, bool> cases[] = {
-      {"Puzzle01", true},   {"Puzzle02", true},   {"Puzzle03", false}, {"Puzzle04", true},
-      {"Puzzle05", true},   {"Puzzle06", true},   {"Puzzle07", false}, {"Puzzle08", true},
-      {"Puzzle09", false},  {"Puzzle10", true},   {"Puzzle11", true},  {"Puzzle12", true},
-      {"Puzzle13", true},   {"Puzzle14", true},   {"Puzzle15", false}, {"Puzzle16", false},
+      {"Puzzle01", true},   {"Puzzle02", true},   {"Puzzle03", false},  {"Puzzle04", true},
+      {"Puzzle05", true},   {"Puzzle06", true},   {"Puzzle07", false},  {"Puzzle08", true},
+      {"Puzzle09", false},  {"Puzzle10", true},   {"Puzzle11", true},   {"Puzzle12", true},
+      {"Puzzle13", true},   {"Puzzle14", true},   {"Puzzle15", false},  {"Puzzle16", false},
       {"Puzzle17a", false}, {"Puzzle17b", false}, {"Puzzle17c", false}, {"Generic01", false},
   };
   Guests w;
@@ -363,9 +368,9 @@ TEST(Guests, ASavePointSavesWhileTheGuestIsStillCountedAndListed) {
     bool toss;
     bool saves;
   };
-  for (const Case& c : {Case{"Puzzle01", false, true}, Case{"Puzzle14", true, true},
-                        Case{"Puzzle15", false, false}, Case{"Puzzle17b", true, false},
-                        Case{"Generic02", false, false}}) {
+  for (const Case& c :
+       {Case{"Puzzle01", false, true}, Case{"Puzzle14", true, true}, Case{"Puzzle15", false, false},
+        Case{"Puzzle17b", true, false}, Case{"Generic02", false, false}}) {
     SCOPED_TRACE(c.subtype);
     Guests w;
     w.makePlayer(400, 400, "sf");

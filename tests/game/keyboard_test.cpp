@@ -12,20 +12,30 @@ namespace {
 
 using hc::test::Game;
 
-
 bool GameObjClass::*flagOf(int code) {
   switch (code) {
-    case 37: return &GameObjClass::arrowLeft;
-    case 39: return &GameObjClass::arrowRight;
-    case 38: return &GameObjClass::arrowUp;
-    case 40: return &GameObjClass::arrowDown;
-    case 87: return &GameObjClass::W_KeyDown;
-    case 65: return &GameObjClass::A_KeyDown;
-    case 83: return &GameObjClass::S_KeyDown;
-    case 68: return &GameObjClass::D_KeyDown;
-    case 86: return &GameObjClass::V_KeyDown;
-    case 32: return &GameObjClass::SpaceBar_Down;
-    case 13: return &GameObjClass::EnterKeydown;
+    case 37:
+      return &GameObjClass::arrowLeft;
+    case 39:
+      return &GameObjClass::arrowRight;
+    case 38:
+      return &GameObjClass::arrowUp;
+    case 40:
+      return &GameObjClass::arrowDown;
+    case 87:
+      return &GameObjClass::W_KeyDown;
+    case 65:
+      return &GameObjClass::A_KeyDown;
+    case 83:
+      return &GameObjClass::S_KeyDown;
+    case 68:
+      return &GameObjClass::D_KeyDown;
+    case 86:
+      return &GameObjClass::V_KeyDown;
+    case 32:
+      return &GameObjClass::SpaceBar_Down;
+    case 13:
+      return &GameObjClass::EnterKeydown;
   }
   return nullptr;
 }

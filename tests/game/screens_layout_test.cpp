@@ -35,7 +35,7 @@ struct Screens : ::testing::Test {
 };
 
 struct Entry {
-  const char* path;    // under Main
+  const char* path;  // under Main
   Kind kind;
   int frames;          // clips: total frames (0: not checked)
   const char* symbol;  // library class, when the game relies on it
@@ -211,26 +211,34 @@ TEST_F(Screens, BoardZOrder) {
   };
   // Each pair: first below second.
   const std::pair<const char*, const char*> below[] = {
-      {"housecrash_header", "ui_chat_bubble"},   {"zevavavi_heart6", "ui_chat_bubble"},
-      {"hint_button", "ui_chat_bubble"},         {"chatterburg_logo", "options_menu_bg"},
-      {"inventory", "options_menu_bg"},          {"options_menu_bg", "ui_chat_bubble"},
-      {"ui_chat_bubble", "arcadezcr"},           {"object_highlighter", "arcadezcr"},
-      {"message_status_box", "arcadezcr"},       {"achievement_icon", "arcadezcr"},
-      {"progress_saved", "arcadezcr"},           {"arcadezcr", "dpad"},
-      {"arcadezcr", "audio_icon"},               {"dpad", "EndingCredits"},
-      {"EndingCredits", "chatterburg_ending_logo"}, {"chatterburg_ending_logo", "black_screen"},
-      {"dpad", "black_screen"},                  {"black_screen", "quit_popup"},
+      {"housecrash_header", "ui_chat_bubble"},
+      {"zevavavi_heart6", "ui_chat_bubble"},
+      {"hint_button", "ui_chat_bubble"},
+      {"chatterburg_logo", "options_menu_bg"},
+      {"inventory", "options_menu_bg"},
+      {"options_menu_bg", "ui_chat_bubble"},
+      {"ui_chat_bubble", "arcadezcr"},
+      {"object_highlighter", "arcadezcr"},
+      {"message_status_box", "arcadezcr"},
+      {"achievement_icon", "arcadezcr"},
+      {"progress_saved", "arcadezcr"},
+      {"arcadezcr", "dpad"},
+      {"arcadezcr", "audio_icon"},
+      {"dpad", "EndingCredits"},
+      {"EndingCredits", "chatterburg_ending_logo"},
+      {"chatterburg_ending_logo", "black_screen"},
+      {"dpad", "black_screen"},
+      {"black_screen", "quit_popup"},
       {"zevavavi_patience_header", "zevavavi_heart1"},
   };
   for (auto [lo, hi] : below) EXPECT_LT(idx(lo), idx(hi)) << lo << " under " << hi;
 
   // The room map and the collision clips come from the flat when it is drawn.
-  const char* maps[] = {"hallway_collis_map",      "room1_collis_map",
-                        "hallwayroom1_collis_map", "hallwayroom2_collis_map",
-                        "guestroom1_collis_map",   "guestroom2_collis_map",
-                        "guestroom3_collis_map",   "masterbedroom_collis_map",
-                        "masterbath_collis_map",   "gameroom_collis_map",
-                        "halfbath_collis_map",     "kitchen_collis_map"};
+  const char* maps[] = {
+      "hallway_collis_map",      "room1_collis_map",         "hallwayroom1_collis_map",
+      "hallwayroom2_collis_map", "guestroom1_collis_map",    "guestroom2_collis_map",
+      "guestroom3_collis_map",   "masterbedroom_collis_map", "masterbath_collis_map",
+      "gameroom_collis_map",     "halfbath_collis_map",      "kitchen_collis_map"};
   hc::DisplayObject* gamemap = find("gamemap");
   EXPECT_EQ(gamemap != nullptr, lib.hasClip(hc::assets::kGameMapSymbol));
   for (const char* m : maps) {
@@ -305,8 +313,8 @@ TEST_F(Screens, TitleEditorValues) {
   EXPECT_LT(find("title_zevavavi")->scaleX, 1);
   EXPECT_TRUE(find("play_button")->visible);
   EXPECT_TRUE(find("clear_save_data")->visible);
-  for (const char* hidden : {"newgame_button", "continue_button", "achievement_button",
-                             "achievement_list"})
+  for (const char* hidden :
+       {"newgame_button", "continue_button", "achievement_button", "achievement_list"})
     EXPECT_FALSE(find(hidden)->visible) << hidden;
   EXPECT_EQ(find("title_screen_loading")->alpha, 0);
   // The background covers the stage at every scale the animation uses.
@@ -485,13 +493,20 @@ TEST_F(Screens, AnimationsStopOnTheirEndFrames) {
     const char* cls;
     int from, end;
   } cases[] = {
-      {"DuvurevuvRetroWoodCrateMC", 50, 60},   {"DuvurevuvRetroWoodCrateMC", 70, 80},
-      {"DuvurevuvRetroWoodCrateMC", 100, 106}, {"DuvurevuvRetroWoodCrateMC", 110, 116},
-      {"DuvurevuvRetroWoodCrateMC", 120, 126}, {"DuvurevuvRetroWoodCrateMC", 130, 136},
-      {"DuvurevuvRetroStealCrateMC", 100, 106}, {"DuvurevuvRetroStealCrateMC", 110, 116},
-      {"DuvurevuvRetroStealCrateMC", 120, 126}, {"DuvurevuvRetroStealCrateMC", 130, 136},
-      {"DuvurevuvRetroStealCrateMC", 140, 146}, {"SearchGridBox", 1, 30},
-      {"SearchGridBox", 60, 90},               {"SearchGridSearchIcon", 1, 30},
+      {"DuvurevuvRetroWoodCrateMC", 50, 60},
+      {"DuvurevuvRetroWoodCrateMC", 70, 80},
+      {"DuvurevuvRetroWoodCrateMC", 100, 106},
+      {"DuvurevuvRetroWoodCrateMC", 110, 116},
+      {"DuvurevuvRetroWoodCrateMC", 120, 126},
+      {"DuvurevuvRetroWoodCrateMC", 130, 136},
+      {"DuvurevuvRetroStealCrateMC", 100, 106},
+      {"DuvurevuvRetroStealCrateMC", 110, 116},
+      {"DuvurevuvRetroStealCrateMC", 120, 126},
+      {"DuvurevuvRetroStealCrateMC", 130, 136},
+      {"DuvurevuvRetroStealCrateMC", 140, 146},
+      {"SearchGridBox", 1, 30},
+      {"SearchGridBox", 60, 90},
+      {"SearchGridSearchIcon", 1, 30},
   };
   for (const Case& c : cases) {
     auto m = lib.createClip(c.cls);

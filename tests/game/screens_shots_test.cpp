@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "players/headless/HeadlessGame.h"
 #include "platform/TextField.h"
+#include "players/headless/HeadlessGame.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -41,9 +41,7 @@ struct ScreenShots : ::testing::Test {
   void setText(std::string_view path, std::string s) {
     dynamic_cast<hc::TextField&>(at(path)).text = std::move(s);
   }
-  void shot(const char* file) {
-    EXPECT_TRUE(game.screenshot(folder / file)) << file;
-  }
+  void shot(const char* file) { EXPECT_TRUE(game.screenshot(folder / file)) << file; }
 
   // The board as the first fade-in leaves it, in the Hallway.
   void board() {
@@ -130,8 +128,8 @@ TEST_F(ScreenShots, LoaderAndTitle) {
   at("continue_button").alpha = 0.4;
   shot("title_menu.png");
 
-  for (const char* n : {"newgame_button", "continue_button", "achievement_button",
-                        "clear_save_data"})
+  for (const char* n :
+       {"newgame_button", "continue_button", "achievement_button", "clear_save_data"})
     show(n, false);
   show("achievement_list");
   at("achievement_list").alpha = 1;
@@ -149,8 +147,8 @@ TEST_F(ScreenShots, Board) {
 
   openMenu(false);
   show("inventory");
-  const char* items[] = {"Rubber Duck Deluxe X", "Plunger", "Fridge Magnet", "Empty Slot",
-                         "Empty Slot", "Empty Slot", "Empty Slot"};
+  const char* items[] = {"Rubber Duck Deluxe X", "Plunger",    "Fridge Magnet", "Empty Slot",
+                         "Empty Slot",           "Empty Slot", "Empty Slot"};
   for (int i = 0; i < 7; ++i) setText("inventory/slot_" + std::to_string(i + 1), items[i]);
   dynamic_cast<hc::TextField&>(at("inventory/slot_2")).style.color = hc::Color::hex(0xff0000);
   show("inventory/more", false);
@@ -245,8 +243,8 @@ TEST_F(ScreenShots, Arcade) {
   clip("dpad").gotoAndStop(1);
   shot("arcade_title.png");
 
-  for (const char* n : {"title_logo", "spacebar_text", "top_score_title_screen", "title_notice",
-                        "title_zapcrate"})
+  for (const char* n :
+       {"title_logo", "spacebar_text", "top_score_title_screen", "title_notice", "title_zapcrate"})
     show(std::string("arcadezcr/") + n, false);
   for (const char* n : {"top_score", "time", "score", "tutorial"})
     show(std::string("arcadezcr/") + n);
@@ -264,9 +262,10 @@ TEST_F(ScreenShots, Arcade) {
     const char* cls;
     int frame;
     double x, y;
-  } drops[] = {{"DuvurevuvRetroWoodCrateMC", 1, 90, 130},  {"DuvurevuvRetroWoodCrateMC", 3, 205, 250},
-               {"DuvurevuvRetroStealCrateMC", 2, 435, 170}, {"DuvurevuvRetroWoodCrateMC", 5, 500, 330},
-               {"DuvurevuvRetroHeadPowerup", 1, 320, 90},   {"DuvurevuvRetroWoodCrateMC", 54, 320, 370}};
+  } drops[] = {
+      {"DuvurevuvRetroWoodCrateMC", 1, 90, 130},   {"DuvurevuvRetroWoodCrateMC", 3, 205, 250},
+      {"DuvurevuvRetroStealCrateMC", 2, 435, 170}, {"DuvurevuvRetroWoodCrateMC", 5, 500, 330},
+      {"DuvurevuvRetroHeadPowerup", 1, 320, 90},   {"DuvurevuvRetroWoodCrateMC", 54, 320, 370}};
   for (const Drop& d : drops) {
     auto c = game.library.createClip(d.cls);
     c->gotoAndStop(d.frame);

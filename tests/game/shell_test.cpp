@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "com/housecrash/GameObjClass.h"
 #include "assets/Assets.h"
+#include "com/housecrash/GameObjClass.h"
 #include "players/headless/HeadlessGame.h"
 #include "support/GameFixture.h"
 #include "support/TempDir.h"
@@ -31,9 +31,8 @@ TEST(FrameTime, TranslateIncrementScalesAndClamps) {
     int interval;
     double increment, max, expected;
   } cases[] = {
-      {33, 3, 50, 2.97},     {2000, 3, 50, 50},   {2000, -3, 50, -50}, {33, -3, 50, -2.97},
-      {0, 3, 50, 0},         {100, 1, 50, 3},     {2000, 1, 20, 20},   {1500, 1, 50, 45},
-      {16, 30, 50, 14.4},
+      {33, 3, 50, 2.97}, {2000, 3, 50, 50}, {2000, -3, 50, -50}, {33, -3, 50, -2.97}, {0, 3, 50, 0},
+      {100, 1, 50, 3},   {2000, 1, 20, 20}, {1500, 1, 50, 45},   {16, 30, 50, 14.4},
   };
   for (const Case& c : cases) {
     game.main().gTimeinterval = c.interval;

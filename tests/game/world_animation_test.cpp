@@ -71,8 +71,8 @@ TEST(Animate, SpeedShortensTheFrameTime) {
   struct Case {
     double speed;
     int ms;
-  } cases[] = {{4.99, 0},  {5, 5},   {5.81, 5},  {6, 10},  {6.99, 10}, {7, 15},
-               {8.5, 20},  {9, 25},  {9.99, 25}, {10, 30}, {250, 30},  {NAN, 0}};
+  } cases[] = {{4.99, 0}, {5, 5},  {5.81, 5},  {6, 10},  {6.99, 10}, {7, 15},
+               {8.5, 20}, {9, 25}, {9.99, 25}, {10, 30}, {250, 30},  {NAN, 0}};
   for (const Case& c : cases) EXPECT_EQ(world::SpeedShortening(c.speed), c.ms) << c.speed;
 
   // The companion's punched pose at her speed 10: 45 - 30 = 15 ms a frame.
@@ -112,12 +112,11 @@ TEST(Animate, HoldPlaysOnceAndNeedsAnotherCodeToReplay) {
     const char* to;
     int next;
   } cases[] = {
-      {"pnchr", 88, "pnchf", 73},   // finished punch, new code: from the start
-      {"pnchf", 80, "pnchl", 97},   // frames after the current one
-      {"pnchf", 75, "pnchedf", 76}, // the current frame is inside: continues
-      {"pnchf", 80, "sf", 1},       // loop row at or past its end: first frame
-      {"sf", 1, "wf", 2},
-      {"wf", 9, "wf", 2},           // a loop wraps
+      {"pnchr", 88, "pnchf", 73},                        // finished punch, new code: from the start
+      {"pnchf", 80, "pnchl", 97},                        // frames after the current one
+      {"pnchf", 75, "pnchedf", 76},                      // the current frame is inside: continues
+      {"pnchf", 80, "sf", 1},                            // loop row at or past its end: first frame
+      {"sf", 1, "wf", 2},           {"wf", 9, "wf", 2},  // a loop wraps
   };
   int64_t t = 10000;
   for (const Case& c : cases) {
@@ -141,7 +140,7 @@ TEST(Animate, CodeWithoutARowStepsOnAtTheLastFrameTime) {
   w.headless.clock.set(100);
   p.pAction = "swr";
   p.pTimeLimit = 75;
-  p.Animate();  // takes the time
+  p.Animate();            // takes the time
   p.pAction = "pnchedb";  // no row in this table
   auto changes = run(w, *p.pCharacter_MC, 101, 400, [&] { p.Animate(); });
   std::vector<Change> expected = {{176, 2}, {252, 3}, {328, 4}};

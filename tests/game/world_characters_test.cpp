@@ -43,7 +43,9 @@ class Extra : public CharacterClass {
   int* destroyed_;
 };
 
-int indexOf(World& w, CharacterClass& c) { return w.map().getChildIndex(c.pCharacter_MC.get()); }
+int indexOf(World& w, CharacterClass& c) {
+  return w.map().getChildIndex(c.pCharacter_MC.get());
+}
 
 }  // namespace
 

@@ -96,8 +96,10 @@ TEST(UserInput, BlockedPadWalkStopsButLetterKeysKeepTheWalkPose) {
     SCOPED_TRACE(letter ? "D held" : "pad right arrow");
     Play play;
     play.world.addWall(500 + 25 + kStepX - 1, 350, 20, 100);  // right against the wall
-    if (letter) play.hold({D});
-    else play.world.g().arrowRight = true;  // what a press on the pad's arrow sets
+    if (letter)
+      play.hold({D});
+    else
+      play.world.g().arrowRight = true;  // what a press on the pad's arrow sets
     play.world.frame();
     EXPECT_EQ(play.player->pWorldX, 500);
     EXPECT_FALSE(play.world.g().arrowRight);
@@ -197,8 +199,8 @@ TEST(Dpad, LookFollowsTheLockAndArrowsAreRouted) {
   for (const char* name : {"dpadleft", "dpadright", "dpadup", "dpaddown"}) {
     hc::DisplayObject* arrow = pad->getChildByName(name);
     ASSERT_NE(arrow, nullptr);
-    for (auto kind : {hc::PointerEventType::Down, hc::PointerEventType::Up,
-                      hc::PointerEventType::Out})
+    for (auto kind :
+         {hc::PointerEventType::Down, hc::PointerEventType::Up, hc::PointerEventType::Out})
       EXPECT_TRUE(arrow->hasEventListener(kind)) << name;
   }
   play.world.g().pLock_UserInput = false;

@@ -57,14 +57,16 @@ TEST(WorldTranslate, ProbesPerDirection) {
     bool collide;
     double dx, dy, dz;
   } cases[] = {
-      {"right: wall on the probe 25 + step ahead", 7, 0, 0, 25 + kStepX - 0.5, -2, 10, 4, true, 0, 0, 0},
-      {"right: wall just past the probe", 7, 0, 0, 25 + kStepX + 0.5, -2, 10, 4, true, kStepX, 0, 0},
+      {"right: wall on the probe 25 + step ahead", 7, 0, 0, 25 + kStepX - 0.5, -2, 10, 4, true, 0,
+       0, 0},
+      {"right: wall just past the probe", 7, 0, 0, 25 + kStepX + 0.5, -2, 10, 4, true, kStepX, 0,
+       0},
       {"right: the probe is on the floor line, not above", 7, 0, 0, 25 + kStepX - 0.5, -10, 10, 8,
        true, kStepX, 0, 0},
       {"left: wall inside the edge by the step", -7, 0, 0, -25 + kStepX - 10 + 0.5, -2, 10, 4, true,
        0, 0, 0},
-      {"left: wall at the mirror of the right probe is not seen", -7, 0, 0,
-       -25 - kStepX - 10 + 0.5, -2, 10, 4, true, -kStepX, 0, 0},
+      {"left: wall at the mirror of the right probe is not seen", -7, 0, 0, -25 - kStepX - 10 + 0.5,
+       -2, 10, 4, true, -kStepX, 0, 0},
       {"down: wall 25 ahead of the floor line", 0, 0, 5.81, -1, 24.5, 2, 4, true, 0, 0, 0},
       {"down: wall just past 25 ahead", 0, 0, 5.81, -1, 25.5, 2, 4, true, 0, 0, kStepZ},
       {"down: the side probe 5 px right", 0, 0, 5.81, 4.5, 24.5, 3, 4, true, 0, 0, 0},
@@ -118,10 +120,10 @@ TEST(WorldTranslate, FrameTimeZeroAndClamp) {
     double X, Z, dx, dz;
     bool moved;
   } cases[] = {
-      {0, 7, 0, 0, 0, false},       // nothing blocked, still false
-      {2000, 7, 0, 20, 0, true},    // 420 px asked, 20 moved
+      {0, 7, 0, 0, 0, false},     // nothing blocked, still false
+      {2000, 7, 0, 20, 0, true},  // 420 px asked, 20 moved
       {2000, -7, -5.81, -20, -20, true},
-      {95, 7, 0, 19.95, 0, true},   // just under the clamp
+      {95, 7, 0, 19.95, 0, true},  // just under the clamp
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.interval);
@@ -167,7 +169,7 @@ TEST(WorldNumber, TextCoordinates) {
   struct Case {
     const char* text;
     double value;
-  } cases[] = {{"521", 521}, {" -12.5 ", -12.5}, {"+3", 3},  {"", 0},
-               {"  ", 0},    {"abc", 0},          {"1e2", 100}, {"12px", 0}};
+  } cases[] = {{"521", 521}, {" -12.5 ", -12.5}, {"+3", 3},    {"", 0},
+               {"  ", 0},    {"abc", 0},         {"1e2", 100}, {"12px", 0}};
   for (const Case& c : cases) EXPECT_EQ(WorldNumber(c.text), c.value) << '"' << c.text << '"';
 }

@@ -135,7 +135,7 @@ TEST(Teleports, TouchingOneHandsOverInTheSameFrame) {
   EXPECT_EQ(g.pFrontend_Status, "FadeOut");
   EXPECT_EQ(g.gGame_Status, "Frontend");
   EXPECT_EQ(g.pActiveLevel, "Room1");  // the front end changes the room
-  EXPECT_EQ(p.pRearPos.x, 350);          // the rear point came first
+  EXPECT_EQ(p.pRearPos.x, 350);        // the rear point came first
 
   auto dump = w.headless.dump();
   EXPECT_EQ(dump["pNextLevel"], "HallwayRoom1");
@@ -148,8 +148,8 @@ TEST(Teleports, NotTouchingOrAnotherRoomsClip) {
   World w;
   w.enterRoom("Room1");
   w.makePlayer(400, 400, "sf");
-  w.placeTeleport("room1_teleport02", 421, 415);          // just right of the shadow
-  w.placeTeleport("hallwayroom1_teleport01", 390, 410);   // not a Room1 teleport
+  w.placeTeleport("room1_teleport02", 421, 415);         // just right of the shadow
+  w.placeTeleport("hallwayroom1_teleport01", 390, 410);  // not a Room1 teleport
   w.play();
   w.frames(3);
   EXPECT_EQ(w.g().gGame_Status, "GameMap");

@@ -4,9 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "game/WorldFixture.h"
 #include "players/headless/Driver.h"
@@ -100,12 +99,11 @@ TEST(ScriptedWalk, HallwayThroughTheTeleportIntoRoom1) {
 // shoe bench, then up between it and the coat cabinet to the door.
 TEST(ScriptedWalk, TheFlatsHallwayLetsHimReachTheDoor) {
   hc::test::TempDir dir;
-  hc::headless::HeadlessGame game({.dtMs = 33, .seed = 1, .recordsDir = dir.path,
-                                   .defineLibrary = [](hc::Library& lib) {
-                                     hc::assets::registerAll(lib);
-                                     for (const std::string& s : lib.soundNames())
-                                       lib.defineSound(s, {});
-                                   }});
+  hc::headless::HeadlessGame game(
+      {.dtMs = 33, .seed = 1, .recordsDir = dir.path, .defineLibrary = [](hc::Library& lib) {
+         hc::assets::registerAll(lib);
+         for (const std::string& s : lib.soundNames()) lib.defineSound(s, {});
+       }});
   Main& main = *game.main;
   main.gotoAndStop("gameboard");
   GameObjClass& g = main.game();
@@ -126,8 +124,14 @@ TEST(ScriptedWalk, TheFlatsHallwayLetsHimReachTheDoor) {
   g.pActiveTeleportList = {g.gamemap->getChildByName("hallway_teleport01")};
   ASSERT_NE(g.pActiveTeleportList[0], nullptr);
 
-  CharacterCreationObject record{.X = 280, .Y = 0, .Z = 375, .spd = 10, .action = "sf",
-                                 .mode = "stand", .type = "Human", .theme = "Ruro"};
+  CharacterCreationObject record{.X = 280,
+                                 .Y = 0,
+                                 .Z = 375,
+                                 .spd = 10,
+                                 .action = "sf",
+                                 .mode = "stand",
+                                 .type = "Human",
+                                 .theme = "Ruro"};
   ClientCharacter* p = g.CreateCharacter<ClientCharacter>(&g, record);
   g.pActiveCharacterClassRef = p;
   g.gGame_Status = "GameMap";

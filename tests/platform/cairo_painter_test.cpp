@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +22,9 @@ struct Rgb {
   int r, g, b;
 };
 
-Rgb rgb(uint32_t p) { return {int((p >> 16) & 0xff), int((p >> 8) & 0xff), int(p & 0xff)}; }
+Rgb rgb(uint32_t p) {
+  return {int((p >> 16) & 0xff), int((p >> 8) & 0xff), int(p & 0xff)};
+}
 
 Path rectPath(double x, double y, double w, double h) {
   Path p;
@@ -32,7 +33,9 @@ Path rectPath(double x, double y, double w, double h) {
 }
 
 // Ink: any pixel clearly darker than the white background.
-bool inked(CairoCanvas& c, int x, int y) { return rgb(c.pixel(x, y)).g < 200; }
+bool inked(CairoCanvas& c, int x, int y) {
+  return rgb(c.pixel(x, y)).g < 200;
+}
 
 struct InkBox {
   int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1;
@@ -77,11 +80,18 @@ struct TransformCase {
 
 TEST(CairoPainter, FilledRectLandsWhereTheTransformPutsIt) {
   const TransformCase cases[] = {
-      {"translate", Matrix::translate(10, 20), {{10.5, 20.5}, {19.5, 24.5}}, {{9.5, 20.5}, {20.5, 22.5}}},
-      {"translate then scale", Matrix::translate(10, 20) * Matrix::scale(2, 2),
-       {{10.5, 20.5}, {29.5, 29.5}}, {{30.5, 25.5}, {15.5, 30.5}}},
-      {"rotate 90", Matrix::translate(50, 10) * Matrix::rotateDegrees(90),
-       {{49.5, 10.5}, {45.5, 19.5}}, {{50.5, 15.5}, {44.5, 15.5}}},
+      {"translate",
+       Matrix::translate(10, 20),
+       {{10.5, 20.5}, {19.5, 24.5}},
+       {{9.5, 20.5}, {20.5, 22.5}}},
+      {"translate then scale",
+       Matrix::translate(10, 20) * Matrix::scale(2, 2),
+       {{10.5, 20.5}, {29.5, 29.5}},
+       {{30.5, 25.5}, {15.5, 30.5}}},
+      {"rotate 90",
+       Matrix::translate(50, 10) * Matrix::rotateDegrees(90),
+       {{49.5, 10.5}, {45.5, 19.5}},
+       {{50.5, 15.5}, {44.5, 15.5}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,8 +102,10 @@ TEST(CairoPainter, FilledRectLandsWhereTheTransformPutsIt) {
     p.transform(c.matrix);
     p.fillPath(rectPath(0, 0, 10, 5), kRed);
     p.restore();
-    for (Point q : c.inside) EXPECT_EQ(canvas.pixel(int(q.x), int(q.y)), 0xffff0000u) << q.x << "," << q.y;
-    for (Point q : c.outside) EXPECT_EQ(canvas.pixel(int(q.x), int(q.y)), 0xffffffffu) << q.x << "," << q.y;
+    for (Point q : c.inside)
+      EXPECT_EQ(canvas.pixel(int(q.x), int(q.y)), 0xffff0000u) << q.x << "," << q.y;
+    for (Point q : c.outside)
+      EXPECT_EQ(canvas.pixel(int(q.x), int(q.y)), 0xffffffffu) << q.x << "," << q.y;
   }
 }
 
@@ -300,7 +312,8 @@ TEST(CairoPainter, BoxHeightLimitsTheLinesShown) {
   p.drawText("A\nB\nC\nD", textStyle(12), {.width = 100, .height = 30, .multiline = true});
   InkBox ink = inkBox(canvas);
   EXPECT_LE(ink.maxY, 29);
-  EXPECT_EQ(inkBands(canvas).size(), 2u);  // the third line starts at 28: its capital lies below the box
+  EXPECT_EQ(inkBands(canvas).size(),
+            2u);  // the third line starts at 28: its capital lies below the box
 }
 
 TEST(CairoPainter, AlignmentPlacesLinesWithinTheBoxWidth) {
@@ -344,20 +357,34 @@ TEST(CairoPainter, LayoutBreaksLines) {
       {"one line without multiline", "a\nb c", {.width = 1, .wordWrap = true}, {"a\nb c"}},
       {"newlines", "a\nb\r\nc\rd", {.width = 500, .multiline = true}, {"a", "b", "c", "d"}},
       {"empty lines kept", "a\n\nb", {.width = 500, .multiline = true}, {"a", "", "b"}},
-      {"no wrap: long line stays", "aaa bbb ccc", {.width = twoWords, .multiline = true},
+      {"no wrap: long line stays",
+       "aaa bbb ccc",
+       {.width = twoWords, .multiline = true},
        {"aaa bbb ccc"}},
-      {"wrap at the last fitting space", "aaa bbb ccc",
-       {.width = twoWords, .wordWrap = true, .multiline = true}, {"aaa bbb", "ccc"}},
-      {"spaces at a break are dropped", "aaa bbb   ccc",
-       {.width = twoWords, .wordWrap = true, .multiline = true}, {"aaa bbb", "ccc"}},
-      {"a long word breaks between characters", "abcdefg",
-       {.width = threeChars, .wordWrap = true, .multiline = true}, {"abc", "def", "g"}},
-      {"long word after a short one", "ab abcdefg",
-       {.width = threeChars, .wordWrap = true, .multiline = true}, {"ab", "abc", "def", "g"}},
-      {"characters, not bytes", "\xc3\xa9\xc3\xa9\xc3\xa9",
-       {.width = oneAccent, .wordWrap = true, .multiline = true}, {"\xc3\xa9", "\xc3\xa9", "\xc3\xa9"}},
-      {"a box narrower than one character still progresses", "ab",
-       {.width = 0.5, .wordWrap = true, .multiline = true}, {"a", "b"}},
+      {"wrap at the last fitting space",
+       "aaa bbb ccc",
+       {.width = twoWords, .wordWrap = true, .multiline = true},
+       {"aaa bbb", "ccc"}},
+      {"spaces at a break are dropped",
+       "aaa bbb   ccc",
+       {.width = twoWords, .wordWrap = true, .multiline = true},
+       {"aaa bbb", "ccc"}},
+      {"a long word breaks between characters",
+       "abcdefg",
+       {.width = threeChars, .wordWrap = true, .multiline = true},
+       {"abc", "def", "g"}},
+      {"long word after a short one",
+       "ab abcdefg",
+       {.width = threeChars, .wordWrap = true, .multiline = true},
+       {"ab", "abc", "def", "g"}},
+      {"characters, not bytes",
+       "\xc3\xa9\xc3\xa9\xc3\xa9",
+       {.width = oneAccent, .wordWrap = true, .multiline = true},
+       {"\xc3\xa9", "\xc3\xa9", "\xc3\xa9"}},
+      {"a box narrower than one character still progresses",
+       "ab",
+       {.width = 0.5, .wordWrap = true, .multiline = true},
+       {"a", "b"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -381,8 +408,8 @@ TEST(CairoPainter, InvalidUtf8DoesNotBreakTheContext) {
   CairoCanvas canvas(100, 40);
   CairoPainter& p = canvas.painter();
   p.clear(kWhite);
-  const std::string bad[] = {"\xff\xfe", "a\xc3", "\xed\xa0\x80", "\xc0\xaf", std::string("a\0b", 3),
-                             "\xef\xbf\xbf"};
+  const std::string bad[] = {
+      "\xff\xfe", "a\xc3", "\xed\xa0\x80", "\xc0\xaf", std::string("a\0b", 3), "\xef\xbf\xbf"};
   for (const auto& t : bad)
     p.drawText(t, textStyle(12), {.width = 100, .height = 40, .wordWrap = true, .multiline = true});
   EXPECT_EQ(cairo_status(p.context()), CAIRO_STATUS_SUCCESS);
@@ -392,8 +419,12 @@ TEST(CairoPainter, InvalidUtf8DoesNotBreakTheContext) {
 
 TEST(CairoPainter, TextFieldDrawsThroughTheStage) {
   Stage stage;
-  auto field = std::make_shared<TextField>(TextFieldDef{.x = 100, .y = 100, .width = 80, .height = 20,
-                                                        .text = "Score 120", .size = 14,
+  auto field = std::make_shared<TextField>(TextFieldDef{.x = 100,
+                                                        .y = 100,
+                                                        .width = 80,
+                                                        .height = 20,
+                                                        .text = "Score 120",
+                                                        .size = 14,
                                                         .color = kWhite});
   stage.root().addChild(field);
   CairoCanvas canvas;
@@ -409,7 +440,8 @@ TEST(CairoPainter, TextFieldDrawsThroughTheStage) {
   EXPECT_EQ(stray, 0);
 }
 
-// --- PNG ------------------------------------------------------------------------------------------
+// --- PNG
+// ------------------------------------------------------------------------------------------
 
 TEST(CairoCanvas, WritesAReadablePng) {
   CairoCanvas canvas(64, 48);
@@ -427,7 +459,9 @@ TEST(CairoCanvas, WritesAReadablePng) {
   EXPECT_EQ(cairo_image_surface_get_height(read), 48);
   const uint8_t* data = cairo_image_surface_get_data(read);
   int stride = cairo_image_surface_get_stride(read);
-  auto at = [&](int x, int y) { return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) | 0xff000000u; };
+  auto at = [&](int x, int y) {
+    return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) | 0xff000000u;
+  };
   EXPECT_EQ(at(20, 20), 0xff3366ccu);
   EXPECT_EQ(at(5, 5), 0xffffffffu);
   cairo_surface_destroy(read);

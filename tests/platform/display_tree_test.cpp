@@ -117,10 +117,10 @@ TEST(DisplayTree, ShapeHitVersusBoundingBox) {
     double x, y;
     bool shape, box;
   } cases[] = {
-      {60, 60, true, true},      // in the L's corner
-      {120, 120, false, true},   // inside the box, outside the L
-      {160, 60, false, false},   // right of the box
-      {55, 140, true, true},     // down the L's leg
+      {60, 60, true, true},     // in the L's corner
+      {120, 120, false, true},  // inside the box, outside the L
+      {160, 60, false, false},  // right of the box
+      {55, 140, true, true},    // down the L's leg
   };
   for (const Case& c : cases) {
     EXPECT_EQ(map->hitTestPoint(c.x, c.y, true), c.shape) << c.x << "," << c.y;

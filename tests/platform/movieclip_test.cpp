@@ -1,6 +1,7 @@
+#include "platform/MovieClip.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/MovieClip.h"
 #include "platform/Shape.h"
 #include "platform/Stage.h"
 
@@ -112,11 +113,10 @@ TEST(MovieClip, StopPlayAndFrameScripts) {
   sym->className = "ScriptedMC";
   sym->totalFrames = 3;
   std::vector<int> ran;
-  sym->frameScripts = {{2, [&](MovieClip&) { ran.push_back(2); }},
-                       {3, [&](MovieClip& c) {
-                          ran.push_back(3);
-                          c.stop();
-                        }}};
+  sym->frameScripts = {{2, [&](MovieClip&) { ran.push_back(2); }}, {3, [&](MovieClip& c) {
+                                                                      ran.push_back(3);
+                                                                      c.stop();
+                                                                    }}};
   Stage stage;
   auto clip = std::make_shared<MovieClip>(sym);
   stage.root().addChild(clip);

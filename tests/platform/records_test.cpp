@@ -13,7 +13,6 @@ using hc::test::TempDir;
 
 namespace {
 
-
 std::string readFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -106,8 +105,8 @@ TEST(FileRecords, FlushFailureIsReportedAndOldRecordSurvives) {
   auto& rec = store.getLocal("ChatterburgMMOFreeCode");
   rec.data["pChatterburgPromoCode"] = "zzzzzzzzzz";
   EXPECT_FALSE(rec.flush());
-  EXPECT_EQ(nlohmann::json::parse(readFile(kept / "ChatterburgMMOFreeCode.json"))
-                ["pChatterburgPromoCode"],
+  EXPECT_EQ(nlohmann::json::parse(
+                readFile(kept / "ChatterburgMMOFreeCode.json"))["pChatterburgPromoCode"],
             "Ab3dEf7hJk");
 }
 

@@ -1,8 +1,9 @@
+#include "platform/Stage.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/MovieClip.h"
 #include "platform/Shape.h"
-#include "platform/Stage.h"
 #include "platform/TextField.h"
 
 using namespace hc;
@@ -82,7 +83,8 @@ TEST(StageKeys, ListenersGetEveryKeyAndDedupeByKey) {
   Stage stage;
   std::vector<int> downs;
   int ups = 0;
-  stage.addKeyListener(KeyEventType::Down, "k", [&](const KeyEvent& e) { downs.push_back(e.keyCode); });
+  stage.addKeyListener(KeyEventType::Down, "k",
+                       [&](const KeyEvent& e) { downs.push_back(e.keyCode); });
   stage.addKeyListener(KeyEventType::Down, "k", [&](const KeyEvent& e) { downs.push_back(-1); });
   stage.addKeyListener(KeyEventType::Up, "k", [&](const KeyEvent&) { ++ups; });
   stage.keyDown(37);
@@ -136,9 +138,9 @@ TEST(StagePointer, PressReachesRegisteredAncestorAsRoutedClip) {
   key->addEventListener(PointerEventType::Down, "router", log.handler("router"));
 
   stage.pointerDown(15, 15);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{
-                           "router:down:options_menu_key_talk<options_menu_key_talk",
-                           "router:down:options_menu_bg<options_menu_key_talk"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"router:down:options_menu_key_talk<options_menu_key_talk",
+                                      "router:down:options_menu_bg<options_menu_key_talk"}));
   log.lines.clear();
   stage.pointerDown(100, 100);  // nothing there
   EXPECT_TRUE(log.lines.empty());
@@ -182,7 +184,8 @@ TEST(StagePointer, ClickNeedsPressAndReleaseOnTheSameClip) {
   auto a = button("a", 0, 0), b = button("b", 100, 0);
   stage.root().addChild(a);
   stage.root().addChild(b);
-  for (auto* o : {a.get(), b.get()}) o->addEventListener(PointerEventType::Click, "r", log.handler("r"));
+  for (auto* o : {a.get(), b.get()})
+    o->addEventListener(PointerEventType::Click, "r", log.handler("r"));
   stage.pointerDown(5, 5);
   stage.pointerUp(105, 5);  // released elsewhere: no click
   EXPECT_TRUE(log.lines.empty());
@@ -208,9 +211,9 @@ TEST(StagePointer, OverAndOutFollowTheTarget) {
   stage.pointerMove(6, 6);  // same target: nothing new
   stage.pointerMove(105, 5);
   stage.pointerLeave();
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"r:over:dpadleft<dpadleft", "r:out:dpadleft<dpadleft",
-                                                  "r:over:dpadright<dpadright",
-                                                  "r:out:dpadright<dpadright"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"r:over:dpadleft<dpadleft", "r:out:dpadleft<dpadleft",
+                                      "r:over:dpadright<dpadright", "r:out:dpadright<dpadright"}));
 }
 
 TEST(StagePointer, HandlerMayRemoveItsOwnClipAndListenersDedupe) {

@@ -1,14 +1,14 @@
+#include "players/headless/Driver.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
-#include "players/headless/Driver.h"
 #include "support/TempDir.h"
 
 using namespace hc::headless;
@@ -188,8 +188,8 @@ TEST(HeadlessDriver, BadInputExitsWithStatusTwo) {
 TEST(HeadlessDriver, WritesScreenshotsAndKeepsRecordsWhereAsked) {
   hc::test::TempDir dir;
   auto shot = dir.path / "title.png";
-  CliRun r = runHeadless("--frames 130 --records " + (dir.path / "rec").string() + " --shot 130:" +
-                      shot.string());
+  CliRun r = runHeadless("--frames 130 --records " + (dir.path / "rec").string() +
+                         " --shot 130:" + shot.string());
   ASSERT_EQ(r.status, 0) << r.out;
   ASSERT_TRUE(std::filesystem::exists(shot));
   std::ifstream png(shot, std::ios::binary);

@@ -15,15 +15,21 @@ CharacterClass::~CharacterClass() {
   DetachClips();
 }
 
-void CharacterClass::TakeGameMap() { gamemap = MainObj->getChild<hc::MovieClip>("gamemap"); }
+void CharacterClass::TakeGameMap() {
+  gamemap = MainObj->getChild<hc::MovieClip>("gamemap");
+}
 
 void CharacterClass::AddClipToMap() {
   if (gamemap && pCharacter_MC) gamemap->addChild(pCharacter_MC);
 }
 
-hc::Stage& CharacterClass::stage() const { return gGameObj->platform().stage; }
+hc::Stage& CharacterClass::stage() const {
+  return gGameObj->platform().stage;
+}
 
-int64_t CharacterClass::now() const { return gGameObj->platform().clock.nowMs(); }
+int64_t CharacterClass::now() const {
+  return gGameObj->platform().clock.nowMs();
+}
 
 void CharacterClass::StartFrameCallback(std::function<void()> fn) {
   gGameObj->PrepareCharacterRelease();
@@ -64,8 +70,8 @@ bool CharacterClass::WorldTranslate(double X, double Y, double Z, bool BuildingC
     if (dx > 0 && hit(c.x + 25 + dx, c.y + 25)) dx = 0;
     if (dx < 0 && hit(c.x - 25 - dx, c.y + 25)) dx = 0;
     if (dz > 0 && (hit(c.x, c.y + 50) || hit(c.x - 5, c.y + 50) || hit(c.x + 5, c.y + 50))) dz = 0;
-    if (dz < 0 && (hit(c.x, c.y + 25 + dz) || hit(c.x - 5, c.y + 25 + dz) ||
-                   hit(c.x + 5, c.y + 25 + dz)))
+    if (dz < 0 &&
+        (hit(c.x, c.y + 25 + dz) || hit(c.x - 5, c.y + 25 + dz) || hit(c.x + 5, c.y + 25 + dz)))
       dz = 0;
   }
 
@@ -84,8 +90,7 @@ void CharacterClass::SetWorldPosition(double X, double Y, double Z) {
   pCharacter_MC->y = Z - RegularYOffset - Y;
 }
 
-void CharacterClass::SetWorldPosition(std::string_view X, std::string_view Y,
-                                      std::string_view Z) {
+void CharacterClass::SetWorldPosition(std::string_view X, std::string_view Y, std::string_view Z) {
   SetWorldPosition(world::WorldNumber(X), world::WorldNumber(Y), world::WorldNumber(Z));
 }
 

@@ -7,7 +7,8 @@
 
 namespace com::housecrash {
 
-GameObjClass::GameObjClass(Main* theObject) : MainObj(theObject), platform_(&theObject->platform()) {
+GameObjClass::GameObjClass(Main* theObject)
+    : MainObj(theObject), platform_(&theObject->platform()) {
   hc::Library& lib = platform_->library;
   TitleScreenMusicSnd_Snd = lib.createSound("TitleScreenMusicSnd");
   RoomTheme1MusicSnd_Snd = lib.createSound("RoomTheme1MusicSnd");

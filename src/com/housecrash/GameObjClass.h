@@ -8,16 +8,15 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-#include <pugixml.hpp>
-
-#include "com/housecrash/interaction/RegistryTypes.h"
 #include "com/housecrash/interaction/HudClips.h"
+#include "com/housecrash/interaction/RegistryTypes.h"
 #include "com/housecrash/story/StoryTypes.h"
 #include "com/housecrash/world/FrameCallback.h"
 #include "com/housecrash/world/GenericNPCRow.h"
@@ -309,8 +308,8 @@ class GameObjClass {
   std::deque<ChatBubbleRequest> UIChatBubbleList;
   int32_t UIChatBubbleParagraphPointer = 0;
   int32_t UIChatBubbleTextPointer = 0;
-  int64_t UIChatBubbleDelay = 0;   // clock ms: last typing step, paragraph end or close
-  int64_t UIChatBubbleDelay2 = 0;  // clock ms: start of the skip and close guard
+  int64_t UIChatBubbleDelay = 0;         // clock ms: last typing step, paragraph end or close
+  int64_t UIChatBubbleDelay2 = 0;        // clock ms: start of the skip and close guard
   int32_t UIChatBubbleVoicePointer = 0;  // 0-3, shared by both voices, never reset
 
   // Queues a line; shows nothing itself.
@@ -400,7 +399,7 @@ class GameObjClass {
   std::optional<hc::Point> pSearchIconPosQueue;
   // A box's instance name followed by its x and y in the grid, to its cell.
   std::map<std::string, hc::Point> pSearchMCObjList;
-  std::string pInventoryState;       // "" closed
+  std::string pInventoryState;        // "" closed
   int32_t pInventorySlotPointer = 1;  // 1-7 the slots, 8 more, 9 close
 
   void InitInventoryButtons();
@@ -417,7 +416,7 @@ class GameObjClass {
   // The chosen guest; expired or empty once it has left, and for an object.
   std::weak_ptr<NPC> pOptionsNPCObj;
   pugi::xml_node pOptionsEntityXML;
-  pugi::xml_node pOptionsStateXML;  // null: the entity has no such state
+  pugi::xml_node pOptionsStateXML;                          // null: the entity has no such state
   std::shared_ptr<pugi::xml_document> pOptionsXMLDocument;  // keeps the two nodes valid
   std::vector<std::string> pOptionsMenuActionsList;
   struct OptionsMenuClips {
@@ -474,7 +473,7 @@ class GameObjClass {
   // Opens `gridArray` (the very cells of its room object) as a screen.
   void InitiateSearchGrid(std::shared_ptr<SearchArray> gridArray);
   std::shared_ptr<SearchArray> pSearchGridArray;  // the open grid; null when closed
-  int64_t pSearchIconDelay = 0;  // clock ms of the last opening or arrow step
+  int64_t pSearchIconDelay = 0;                   // clock ms of the last opening or arrow step
   // The screen's clips while it is open; the boxes are kept in their cells.
   struct SearchGridClips {
     std::shared_ptr<hc::MovieClip> group;

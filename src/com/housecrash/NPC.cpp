@@ -79,7 +79,9 @@ void NPC::initShadowSceneClipAttributes() {
   if (pShadow_MC) pShadow_MC->y = 30;
 }
 
-void NPC::NPCAnimate() { StepAnimation(world::GuestAnimationTable(), 0, lastTime); }
+void NPC::NPCAnimate() {
+  StepAnimation(world::GuestAnimationTable(), 0, lastTime);
+}
 
 void NPC::CheckRoom() {
   const std::string& active = gGameObj->pActiveLevel;
@@ -155,10 +157,14 @@ void NPC::PunchedOut() {
 
   if (pPunchedOutState == "1") {
     const std::string a = player ? player->pAction : std::string();
-    if (a == "wb" || a == "sb") pPunchedOutDir = "Back";
-    else if (a == "swr" || a == "ssr") pPunchedOutDir = "Left";
-    else if (a == "swl" || a == "ssl") pPunchedOutDir = "Right";
-    else pPunchedOutDir = "Front";  // "wf", "sf" and every other pose
+    if (a == "wb" || a == "sb")
+      pPunchedOutDir = "Back";
+    else if (a == "swr" || a == "ssr")
+      pPunchedOutDir = "Left";
+    else if (a == "swl" || a == "ssl")
+      pPunchedOutDir = "Right";
+    else
+      pPunchedOutDir = "Front";  // "wf", "sf" and every other pose
     if (pShadow_MC) pShadow_MC->alpha = 0;
     if (player) world::FaceThePuncher(*this, *player, pPunchedOutDir);
     pPunchedOutDelay = t;

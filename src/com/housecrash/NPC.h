@@ -24,10 +24,10 @@ class NPC : public CharacterClass {
   // frame callback (first run next frame).
   NPC(GameObjClass* GameObject, const CharacterCreationObject& theObject);
 
-  int pEntityID = 0;         // 100-118 puzzle guests; 2 or 3 generic guests (shared entries)
-  std::string pNPCSubtype;   // "Generic01".."Generic04", "Puzzle01".."Puzzle16", "Puzzle17a".."c"
-  std::string pRoom;         // the room it stands in; story events change it
-  bool pActivate = false;    // shown as present in the active room
+  int pEntityID = 0;        // 100-118 puzzle guests; 2 or 3 generic guests (shared entries)
+  std::string pNPCSubtype;  // "Generic01".."Generic04", "Puzzle01".."Puzzle16", "Puzzle17a".."c"
+  std::string pRoom;        // the room it stands in; story events change it
+  bool pActivate = false;   // shown as present in the active room
   std::string pPunchedOutState;  // "1" to "6"
   int64_t pPunchedOutDelay = 0;  // ms
   std::string pPunchedOutDir;    // "Front", "Back", "Right", "Left"

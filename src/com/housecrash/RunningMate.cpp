@@ -13,7 +13,9 @@ namespace com::housecrash {
 namespace {
 
 // Nearest integer, halves upwards.
-double RoundHalfUp(double v) { return std::floor(v + 0.5); }
+double RoundHalfUp(double v) {
+  return std::floor(v + 0.5);
+}
 
 }  // namespace
 
@@ -81,7 +83,9 @@ void RunningMate::Punched() {
   hc::debug::trace("world", "companion punched");
 }
 
-void RunningMate::PunchedOutMotion() { world::PunchedFlight(*this, pPunchedOutDir); }
+void RunningMate::PunchedOutMotion() {
+  world::PunchedFlight(*this, pPunchedOutDir);
+}
 
 void RunningMate::PunchedOut() {
   GameObjClass& game = *gGameObj;
@@ -93,10 +97,14 @@ void RunningMate::PunchedOut() {
       // A pose outside the four standing ones keeps the direction of the last
       // punch (none before the first): she is then not placed.
       const std::string& a = player->pAction;
-      if (a == "sf") pPunchedOutDir = "Front";
-      else if (a == "sb") pPunchedOutDir = "Back";
-      else if (a == "ssr") pPunchedOutDir = "Left";
-      else if (a == "ssl") pPunchedOutDir = "Right";
+      if (a == "sf")
+        pPunchedOutDir = "Front";
+      else if (a == "sb")
+        pPunchedOutDir = "Back";
+      else if (a == "ssr")
+        pPunchedOutDir = "Left";
+      else if (a == "ssl")
+        pPunchedOutDir = "Right";
     }
     if (pShadow_MC) pShadow_MC->alpha = 0;
     if (player && !pPunchedOutDir.empty()) world::FaceThePuncher(*this, *player, pPunchedOutDir);
@@ -104,7 +112,8 @@ void RunningMate::PunchedOut() {
     pPunchedOutState = "2";
   } else if (pPunchedOutState == "2") {
     if (t - pPunchedOutDelay > 500) {
-      if (auto pose = world::PunchedPose(pPunchedOutDir); !pose.empty()) pAction = std::string(pose);
+      if (auto pose = world::PunchedPose(pPunchedOutDir); !pose.empty())
+        pAction = std::string(pose);
       world::PlayEffect(game, "PowPunchSnd");
       pPunchedOutState = "3";
     }

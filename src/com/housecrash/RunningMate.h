@@ -17,12 +17,12 @@ class RunningMate : public CharacterClass {
   // frame).
   RunningMate(GameObjClass* GameObject, const CharacterCreationObject& theObject);
 
-  int64_t pStartTime = 0;         // ms: clock at the last follow update
-  std::string pPunchedOutState;   // "1" to "5"
-  int64_t pPunchedOutDelay = 0;   // ms: stamp of the punched-out sequence
-  std::string pPunchedOutDir;     // "Front", "Back", "Right", "Left"; empty before a punch
-  std::string pType;              // "Zevavavi": chooses her clip
-  bool pLock = false;             // story events: while true she picks no new target
+  int64_t pStartTime = 0;        // ms: clock at the last follow update
+  std::string pPunchedOutState;  // "1" to "5"
+  int64_t pPunchedOutDelay = 0;  // ms: stamp of the punched-out sequence
+  std::string pPunchedOutDir;    // "Front", "Back", "Right", "Left"; empty before a punch
+  std::string pType;             // "Zevavavi": chooses her clip
+  bool pLock = false;            // story events: while true she picks no new target
 
   void initRunningMateSceneClipAttributes();
   // Aims her at the player's rear point, unless it lies inside an obstacle.

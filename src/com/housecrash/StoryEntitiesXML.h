@@ -4,9 +4,8 @@
 // document order, as the document is small and read once per action.
 #include <cstdint>
 #include <memory>
-#include <string_view>
-
 #include <pugixml.hpp>
+#include <string_view>
 
 namespace com::housecrash {
 

@@ -2,9 +2,8 @@
 // The story-events document (root "StoryEvents"), built into the program.
 #include <cstdint>
 #include <memory>
-#include <string_view>
-
 #include <pugixml.hpp>
+#include <string_view>
 
 namespace com::housecrash {
 

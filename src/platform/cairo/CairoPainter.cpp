@@ -23,9 +23,12 @@ size_t decodeUtf8(std::string_view s, size_t i, size_t end, uint32_t& cp) {
   }
   size_t n;
   uint32_t v, min;
-  if ((c & 0xe0) == 0xc0) n = 2, v = c & 0x1f, min = 0x80;
-  else if ((c & 0xf0) == 0xe0) n = 3, v = c & 0x0f, min = 0x800;
-  else if ((c & 0xf8) == 0xf0) n = 4, v = c & 0x07, min = 0x10000;
+  if ((c & 0xe0) == 0xc0)
+    n = 2, v = c & 0x1f, min = 0x80;
+  else if ((c & 0xf0) == 0xe0)
+    n = 3, v = c & 0x0f, min = 0x800;
+  else if ((c & 0xf8) == 0xf0)
+    n = 4, v = c & 0x07, min = 0x10000;
   else {
     cp = '?';
     return 1;
@@ -55,12 +58,18 @@ void appendPath(cairo_t* cr, const Path& path) {
   cairo_new_path(cr);
   for (const Path::Cmd& c : path.cmds()) {
     switch (c.verb) {
-      case Path::Verb::Move: cairo_move_to(cr, c.p[0].x, c.p[0].y); break;
-      case Path::Verb::Line: cairo_line_to(cr, c.p[0].x, c.p[0].y); break;
+      case Path::Verb::Move:
+        cairo_move_to(cr, c.p[0].x, c.p[0].y);
+        break;
+      case Path::Verb::Line:
+        cairo_line_to(cr, c.p[0].x, c.p[0].y);
+        break;
       case Path::Verb::Cubic:
         cairo_curve_to(cr, c.p[0].x, c.p[0].y, c.p[1].x, c.p[1].y, c.p[2].x, c.p[2].y);
         break;
-      case Path::Verb::Close: cairo_close_path(cr); break;
+      case Path::Verb::Close:
+        cairo_close_path(cr);
+        break;
     }
   }
 }
@@ -69,7 +78,9 @@ void setColor(cairo_t* cr, const Color& c) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, std::clamp(c.a, 0.0, 1.0));
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t';
+}
 
 }  // namespace
 
@@ -229,8 +240,9 @@ CairoPainter::FontMetrics& CairoPainter::font(const TextStyle& style) {
   f->family = style.font;
   f->bold = style.bold;
   f->size = style.size;
-  f->face = cairo_toy_font_face_create(style.font.c_str(), CAIRO_FONT_SLANT_NORMAL,
-                                       style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  f->face =
+      cairo_toy_font_face_create(style.font.c_str(), CAIRO_FONT_SLANT_NORMAL,
+                                 style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_matrix_t fontMatrix, identity;
   cairo_matrix_init_scale(&fontMatrix, style.size, style.size);
   cairo_matrix_init_identity(&identity);
@@ -273,8 +285,10 @@ double CairoPainter::advance(FontMetrics& f, uint32_t cp) {
   cairo_text_extents_t te;
   cairo_scaled_font_text_extents(f.scaled, buf, &te);
   double a = std::isfinite(te.x_advance) ? te.x_advance : 0;
-  if (slot) *slot = a;
-  else f.others.emplace(cp, a);
+  if (slot)
+    *slot = a;
+  else
+    f.others.emplace(cp, a);
   return a;
 }
 
@@ -396,8 +410,10 @@ void CairoPainter::drawText(std::string_view text, const TextStyle& style, const
     uint32_t cp;
     for (size_t i = line.begin; i < line.end;) {
       size_t n = decodeUtf8(text, i, line.end, cp);
-      if (cp < 0x80) lineBuffer_.push_back(static_cast<char>(cp));
-      else lineBuffer_.append(text.data() + i, n);
+      if (cp < 0x80)
+        lineBuffer_.push_back(static_cast<char>(cp));
+      else
+        lineBuffer_.append(text.data() + i, n);
       i += n;
     }
     if (lineBuffer_.empty()) continue;
@@ -428,7 +444,9 @@ CairoCanvas::~CairoCanvas() {
   cairo_surface_destroy(surface_);
 }
 
-int CairoCanvas::stride() const { return cairo_image_surface_get_stride(surface_); }
+int CairoCanvas::stride() const {
+  return cairo_image_surface_get_stride(surface_);
+}
 
 const uint8_t* CairoCanvas::pixels() {
   cairo_surface_flush(surface_);

@@ -69,14 +69,14 @@ class CairoPainter : public Painter {
                        const TextBox& box);
 
   cairo_t* cr_;
-  bool hidden_ = false;              // under a singular transform
-  std::vector<uint8_t> hiddenStack_; // hidden_ at each open save()
-  std::vector<double> layers_;       // alpha of each open layer; < 0: not pushed (hidden)
+  bool hidden_ = false;               // under a singular transform
+  std::vector<uint8_t> hiddenStack_;  // hidden_ at each open save()
+  std::vector<double> layers_;        // alpha of each open layer; < 0: not pushed (hidden)
   std::vector<std::unique_ptr<FontMetrics>> fonts_;
   FontMetrics* lastFont_ = nullptr;
   cairo_font_options_t* fontOptions_ = nullptr;
-  std::vector<TextLine> lines_;      // reused by every layout
-  std::string lineBuffer_;           // NUL-terminated copy of one line for Cairo
+  std::vector<TextLine> lines_;  // reused by every layout
+  std::string lineBuffer_;       // NUL-terminated copy of one line for Cairo
 };
 
 // A pixel buffer with a painter on it: the desktop's frame and the headless

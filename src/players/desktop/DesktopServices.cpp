@@ -38,8 +38,10 @@ bool isOpenableUrl(const std::string& url) {
 }
 
 void DesktopServices::keepScreenAwake(bool on) {
-  if (on) SDL_DisableScreenSaver();
-  else SDL_EnableScreenSaver();
+  if (on)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
 }
 
 bool DesktopServices::openUrl(const std::string& url) {

@@ -50,8 +50,9 @@ class FramePacer {
       return 1;
     }
     next_ += n * def_.frameMs;
-    tolerance_ = n == 1 ? std::clamp(early + def_.hysteresisMs, def_.toleranceMs, def_.maxToleranceMs)
-                        : def_.toleranceMs;
+    tolerance_ = n == 1
+                     ? std::clamp(early + def_.hysteresisMs, def_.toleranceMs, def_.maxToleranceMs)
+                     : def_.toleranceMs;
     return n;
   }
 

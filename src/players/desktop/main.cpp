@@ -1,5 +1,7 @@
 // The desktop player: one resizable SDL window, game frames at 30/s, Cairo
 // drawing shown through a streaming texture.
+#include "Main.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -7,7 +9,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "Main.h"
 #include "assets/Assets.h"
 #include "platform/Debug.h"
 #include "platform/FileRecordBackend.h"
@@ -171,10 +172,16 @@ class Player {
  private:
   void handle(const SDL_Event& e) {
     switch (e.type) {
-      case SDL_QUIT: quit_ = true; break;
+      case SDL_QUIT:
+        quit_ = true;
+        break;
       case SDL_KEYDOWN:
-      case SDL_KEYUP: key(e.key); break;
-      case SDL_MOUSEMOTION: stage_.pointerMove(e.motion.x, e.motion.y); break;
+      case SDL_KEYUP:
+        key(e.key);
+        break;
+      case SDL_MOUSEMOTION:
+        stage_.pointerMove(e.motion.x, e.motion.y);
+        break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) stage_.pointerDown(e.button.x, e.button.y);
         break;
@@ -193,9 +200,14 @@ class Player {
         if (window_.makeTexture())
           SDL_UpdateTexture(window_.texture, nullptr, canvas_.pixels(), canvas_.stride());
         break;
-      case SDL_APP_WILLENTERBACKGROUND: services_.deliverDeactivate(); break;
-      case SDL_APP_DIDENTERFOREGROUND: services_.deliverActivate(); break;
-      default: break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        services_.deliverDeactivate();
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        services_.deliverActivate();
+        break;
+      default:
+        break;
     }
   }
 
@@ -212,8 +224,10 @@ class Player {
     // Repeats arrive as further key-downs: the game re-sets its flags on them.
     int code = gameKeyCode(sym);
     if (code == 0) return;
-    if (k.type == SDL_KEYDOWN) stage_.keyDown(code);
-    else stage_.keyUp(code);
+    if (k.type == SDL_KEYDOWN)
+      stage_.keyDown(code);
+    else
+      stage_.keyUp(code);
   }
 
   void finger(const SDL_TouchFingerEvent& f, uint32_t type) {
@@ -222,9 +236,12 @@ class Player {
     float x = 0, y = 0;
     SDL_RenderWindowToLogical(window_.renderer, static_cast<int>(f.x * w),
                               static_cast<int>(f.y * h), &x, &y);
-    if (type == SDL_FINGERDOWN) stage_.pointerDown(x, y);
-    else if (type == SDL_FINGERUP) stage_.pointerUp(x, y);
-    else stage_.pointerMove(x, y);
+    if (type == SDL_FINGERDOWN)
+      stage_.pointerDown(x, y);
+    else if (type == SDL_FINGERUP)
+      stage_.pointerUp(x, y);
+    else
+      stage_.pointerMove(x, y);
   }
 
   // Game frames and presents per second, every five seconds.
@@ -322,4 +339,6 @@ int run() {
 }  // namespace
 }  // namespace hc::desktop
 
-int main(int, char**) { return hc::desktop::run(); }
+int main(int, char**) {
+  return hc::desktop::run();
+}

@@ -95,8 +95,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(v)) return std::nullopt;
       auto colon = v.find(':');
       Options::Shot s;
-      if (colon == std::string::npos || !parseNumber(std::string_view(v).substr(0, colon), s.frame) ||
-          s.frame < 1 || colon + 1 >= v.size()) {
+      if (colon == std::string::npos ||
+          !parseNumber(std::string_view(v).substr(0, colon), s.frame) || s.frame < 1 ||
+          colon + 1 >= v.size()) {
         error = "--shot needs FRAME:FILE.png, got '" + v + "'";
         return std::nullopt;
       }
@@ -160,9 +161,12 @@ bool parseScript(std::istream& in, const std::string& name, std::vector<ScriptEv
     } else if (verb == "phone-key") {
       if (!wantArgs(1, "back or menu")) return false;
       e.verb = Verb::PhoneKeyVerb;
-      if (w[2] == "back") e.phoneKey = PhoneKey::Back;
-      else if (w[2] == "menu") e.phoneKey = PhoneKey::Menu;
-      else return fail("phone-key takes back or menu, got '" + w[2] + "'");
+      if (w[2] == "back")
+        e.phoneKey = PhoneKey::Back;
+      else if (w[2] == "menu")
+        e.phoneKey = PhoneKey::Menu;
+      else
+        return fail("phone-key takes back or menu, got '" + w[2] + "'");
     } else {
       return fail("unknown verb '" + verb + "'");
     }
@@ -183,24 +187,44 @@ bool deliver(HeadlessGame& game, const ScriptEvent& e, const std::string& script
     return false;
   }
   switch (e.verb) {
-    case Verb::KeyDown: stage.keyDown(e.keyCode); break;
-    case Verb::KeyUp: stage.keyUp(e.keyCode); break;
-    case Verb::Press: stage.pointerDown(at.x, at.y); break;
-    case Verb::Release: stage.pointerUp(at.x, at.y); break;
+    case Verb::KeyDown:
+      stage.keyDown(e.keyCode);
+      break;
+    case Verb::KeyUp:
+      stage.keyUp(e.keyCode);
+      break;
+    case Verb::Press:
+      stage.pointerDown(at.x, at.y);
+      break;
+    case Verb::Release:
+      stage.pointerUp(at.x, at.y);
+      break;
     case Verb::Click:
       stage.pointerDown(at.x, at.y);
       stage.pointerUp(at.x, at.y);
       break;
-    case Verb::Over: stage.pointerMove(at.x, at.y); break;
+    case Verb::Over:
+      stage.pointerMove(at.x, at.y);
+      break;
     case Verb::Out:
       stage.pointerMove(at.x, at.y);
       stage.pointerLeave();
       break;
-    case Verb::PointerDown: stage.pointerDown(e.x, e.y); break;
-    case Verb::PointerUp: stage.pointerUp(e.x, e.y); break;
-    case Verb::Activate: game.services.deliverActivate(); break;
-    case Verb::Deactivate: game.services.deliverDeactivate(); break;
-    case Verb::PhoneKeyVerb: game.services.deliverPhoneKey(e.phoneKey); break;
+    case Verb::PointerDown:
+      stage.pointerDown(e.x, e.y);
+      break;
+    case Verb::PointerUp:
+      stage.pointerUp(e.x, e.y);
+      break;
+    case Verb::Activate:
+      game.services.deliverActivate();
+      break;
+    case Verb::Deactivate:
+      game.services.deliverDeactivate();
+      break;
+    case Verb::PhoneKeyVerb:
+      game.services.deliverPhoneKey(e.phoneKey);
+      break;
   }
   return true;
 }
@@ -267,8 +291,8 @@ int runDriver(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
     if (status == 0 && next < script.size())
       err << "housecrash-headless: warning: " << scriptName << ":" << script[next].line
-          << ": frame " << script[next].frame << " is past the last frame ("
-          << options->frames << "); not delivered\n";
+          << ": frame " << script[next].frame << " is past the last frame (" << options->frames
+          << "); not delivered\n";
     if (status == 0 && options->dump) out << game.dump().dump(2) << "\n";
   }
   if (temporary) {

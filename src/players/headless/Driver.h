@@ -30,13 +30,23 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 std::string usage();
 
 enum class Verb {
-  KeyDown, KeyUp, Press, Release, Click, Over, Out, PointerDown, PointerUp,
-  Activate, Deactivate, PhoneKeyVerb
+  KeyDown,
+  KeyUp,
+  Press,
+  Release,
+  Click,
+  Over,
+  Out,
+  PointerDown,
+  PointerUp,
+  Activate,
+  Deactivate,
+  PhoneKeyVerb
 };
 
 struct ScriptEvent {
-  int frame = 1;   // delivered before this frame runs
-  int line = 0;    // line number in the script, for messages
+  int frame = 1;  // delivered before this frame runs
+  int line = 0;   // line number in the script, for messages
   Verb verb = Verb::KeyDown;
   int keyCode = 0;
   std::string path;

@@ -13,10 +13,13 @@ HeadlessGame::HeadlessGame(GameConfig cfg)
       library(sound),
       recordFiles(config.recordsDir),
       records(recordFiles),
-      platform{clock, random, stage, library, sound, records, services,
-               config.fakeAds ? static_cast<AdExtension&>(fakeAds) : nullAds} {
-  if (config.defineLibrary) config.defineLibrary(library);
-  else assets::registerAll(library);
+      platform{
+          clock, random,  stage,    library,
+          sound, records, services, config.fakeAds ? static_cast<AdExtension&>(fakeAds) : nullAds} {
+  if (config.defineLibrary)
+    config.defineLibrary(library);
+  else
+    assets::registerAll(library);
   main = startGame(platform);
 }
 
@@ -33,7 +36,9 @@ void HeadlessGame::runFrame() {
   sound.update();
 }
 
-DisplayObject* HeadlessGame::find(std::string_view path) const { return main->findPath(path); }
+DisplayObject* HeadlessGame::find(std::string_view path) const {
+  return main->findPath(path);
+}
 
 bool HeadlessGame::centreOf(std::string_view path, Point& out) const {
   DisplayObject* o = find(path);

@@ -5,9 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "Main.h"
 #include "platform/FileRecordBackend.h"
@@ -16,10 +15,10 @@
 namespace hc::headless {
 
 struct GameConfig {
-  int dtMs = 33;          // clock step per frame
+  int dtMs = 33;  // clock step per frame
   uint64_t seed = 1;
   std::filesystem::path recordsDir;  // required: the record folder
-  bool fakeAds = false;   // a scriptable ad extension instead of "not supported"
+  bool fakeAds = false;              // a scriptable ad extension instead of "not supported"
   // Fills the library; the game's own assets when empty.
   std::function<void(Library&)> defineLibrary;
 };

@@ -13,17 +13,16 @@ TEST(DesktopKeyMap, SdlKeysBecomeTheGameCodes) {
     SDL_Keycode key;
     int code;
   } cases[] = {
-      {SDLK_LEFT, 37},      {SDLK_UP, 38},       {SDLK_RIGHT, 39},    {SDLK_DOWN, 40},
-      {SDLK_a, 65},         {SDLK_d, 68},        {SDLK_s, 83},        {SDLK_v, 86},
-      {SDLK_w, 87},         {SDLK_z, 90},        {SDLK_0, 48},        {SDLK_9, 57},
-      {SDLK_SPACE, 32},     {SDLK_RETURN, 13},   {SDLK_KP_ENTER, 13}, {SDLK_ESCAPE, 27},
-      {SDLK_BACKSPACE, 8},  {SDLK_TAB, 9},       {SDLK_LSHIFT, 16},   {SDLK_RSHIFT, 16},
-      {SDLK_LCTRL, 17},     {SDLK_RCTRL, 17},    {SDLK_LALT, 18},     {SDLK_RALT, 18},
-      {SDLK_F1, 0},         {SDLK_KP_4, 0},      {SDLK_MENU, 0},      {SDLK_AC_BACK, 0},
-      {SDLK_SEMICOLON, 0},  {SDLK_UNKNOWN, 0},
+      {SDLK_LEFT, 37},     {SDLK_UP, 38},     {SDLK_RIGHT, 39},    {SDLK_DOWN, 40},
+      {SDLK_a, 65},        {SDLK_d, 68},      {SDLK_s, 83},        {SDLK_v, 86},
+      {SDLK_w, 87},        {SDLK_z, 90},      {SDLK_0, 48},        {SDLK_9, 57},
+      {SDLK_SPACE, 32},    {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_ESCAPE, 27},
+      {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},     {SDLK_LSHIFT, 16},   {SDLK_RSHIFT, 16},
+      {SDLK_LCTRL, 17},    {SDLK_RCTRL, 17},  {SDLK_LALT, 18},     {SDLK_RALT, 18},
+      {SDLK_F1, 0},        {SDLK_KP_4, 0},    {SDLK_MENU, 0},      {SDLK_AC_BACK, 0},
+      {SDLK_SEMICOLON, 0}, {SDLK_UNKNOWN, 0},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(gameKeyCode(c.key), c.code) << "SDL key " << c.key;
+  for (const auto& c : cases) EXPECT_EQ(gameKeyCode(c.key), c.code) << "SDL key " << c.key;
 }
 
 TEST(DesktopServices, OpensOnlyWebAndMailAddresses) {

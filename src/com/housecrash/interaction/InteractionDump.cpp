@@ -43,7 +43,10 @@ void GameObjClass::DumpInteractionState(nlohmann::json& out) const {
     for (const auto& row : *pSearchGridArray) {
       std::string line;
       for (const SearchArrayCell& cell : row)
-        line += cell.Status == "ItemFound" ? 'F' : cell.Status == "NothingHere" ? '-' : cell.Item ? 'i' : '.';
+        line += cell.Status == "ItemFound"     ? 'F'
+                : cell.Status == "NothingHere" ? '-'
+                : cell.Item                    ? 'i'
+                                               : '.';
       grid.push_back(line);
     }
   out["pSearchGridArray"] = std::move(grid);

@@ -1,7 +1,6 @@
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "com/housecrash/GameObjClass.h"
 #include "com/housecrash/StoryEntitiesXML.h"

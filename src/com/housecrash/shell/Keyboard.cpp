@@ -7,18 +7,30 @@ namespace {
 // The first row whose code matches wins; one event sets at most one flag.
 bool* flagFor(GameObjClass& g, int code) {
   switch (code) {
-    case 37: return &g.arrowLeft;
-    case 39: return &g.arrowRight;
-    case 38: return &g.arrowUp;
-    case 40: return &g.arrowDown;
-    case 87: return &g.W_KeyDown;
-    case 65: return &g.A_KeyDown;
-    case 83: return &g.S_KeyDown;
-    case 68: return &g.D_KeyDown;
-    case 86: return &g.V_KeyDown;
-    case 32: return &g.SpaceBar_Down;
-    case 13: return &g.EnterKeydown;
-    default: return nullptr;
+    case 37:
+      return &g.arrowLeft;
+    case 39:
+      return &g.arrowRight;
+    case 38:
+      return &g.arrowUp;
+    case 40:
+      return &g.arrowDown;
+    case 87:
+      return &g.W_KeyDown;
+    case 65:
+      return &g.A_KeyDown;
+    case 83:
+      return &g.S_KeyDown;
+    case 68:
+      return &g.D_KeyDown;
+    case 86:
+      return &g.V_KeyDown;
+    case 32:
+      return &g.SpaceBar_Down;
+    case 13:
+      return &g.EnterKeydown;
+    default:
+      return nullptr;
   }
 }
 
@@ -29,9 +41,13 @@ void setKey(GameObjClass& g, int code, bool down) {
 
 }  // namespace
 
-void GameObjClass::keyDownFunction(const hc::KeyEvent& event) { setKey(*this, event.keyCode, true); }
+void GameObjClass::keyDownFunction(const hc::KeyEvent& event) {
+  setKey(*this, event.keyCode, true);
+}
 
-void GameObjClass::keyUpFunction(const hc::KeyEvent& event) { setKey(*this, event.keyCode, false); }
+void GameObjClass::keyUpFunction(const hc::KeyEvent& event) {
+  setKey(*this, event.keyCode, false);
+}
 
 void GameObjClass::KeyErrorCorrection() {
   // A key-up that never arrived must not keep confirming: release Space and

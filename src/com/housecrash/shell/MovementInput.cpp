@@ -7,8 +7,8 @@
 namespace com::housecrash {
 namespace {
 
-constexpr double kWalkX = 7;          // px per nominal frame, sideways
-constexpr double kWalkZ = 7 * 0.83;   // up and down the screen
+constexpr double kWalkX = 7;         // px per nominal frame, sideways
+constexpr double kWalkZ = 7 * 0.83;  // up and down the screen
 constexpr double kDpadFadeRange = 175;
 constexpr const char* kArrowNames[4] = {"dpadleft", "dpadright", "dpadup", "dpaddown"};
 
@@ -52,17 +52,22 @@ void showDpad(GameObjClass& game, int look) {
     if (!arrow) continue;
     for (hc::PointerEventType kind : kKinds) {
       if (arrow->hasEventListener(kind)) continue;
-      arrow->addEventListener(kind, "GeneralButtonBehavior",
-                              [&game](const hc::PointerEvent& e) { game.GeneralButtonBehavior(e); });
+      arrow->addEventListener(kind, "GeneralButtonBehavior", [&game](const hc::PointerEvent& e) {
+        game.GeneralButtonBehavior(e);
+      });
     }
   }
 }
 
 }  // namespace
 
-void GameObjClass::ActiveDpad() { showDpad(*this, 1); }
+void GameObjClass::ActiveDpad() {
+  showDpad(*this, 1);
+}
 
-void GameObjClass::InactiveDpad() { showDpad(*this, 2); }
+void GameObjClass::InactiveDpad() {
+  showDpad(*this, 2);
+}
 
 void GameObjClass::UserInput() {
   if (pLock_UserInput) {

@@ -41,12 +41,13 @@ void GameObjClass::DumpState(nlohmann::json& out) const {
 
   auto* bar = MainObj->getChildByName("loader_bar");
   out["loader_bar_width"] = bar ? nlohmann::json(bar->width()) : nlohmann::json(nullptr);
-  out["pSoundChannel1"] = pSoundChannel1 ? nlohmann::json(pSoundChannel1.id()) : nlohmann::json(nullptr);
+  out["pSoundChannel1"] =
+      pSoundChannel1 ? nlohmann::json(pSoundChannel1.id()) : nlohmann::json(nullptr);
 
   // Front end: the fade cover and what the music channel plays.
   auto* black = MainObj->getChildByName("black_screen");
-  out["black_screen"] = black ? nlohmann::json{{"x", black->x}, {"alpha", black->alpha}}
-                              : nlohmann::json(nullptr);
+  out["black_screen"] =
+      black ? nlohmann::json{{"x", black->x}, {"alpha", black->alpha}} : nlohmann::json(nullptr);
   nlohmann::json music = nullptr;
   if (pSoundChannel1) {
     // The headless output knows every channel's sound and its volume as last set.

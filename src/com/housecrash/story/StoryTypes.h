@@ -1,10 +1,9 @@
 #pragma once
 // The records of the chat bubble queue and of the clip changes story events make.
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/Geometry.h"
 

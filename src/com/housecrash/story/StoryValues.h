@@ -4,9 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <string_view>
-
 #include <pugixml.hpp>
+#include <string_view>
 
 namespace com::housecrash::story {
 

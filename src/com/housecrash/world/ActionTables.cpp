@@ -8,15 +8,12 @@ namespace {
 using enum AnimationEnd;
 
 constexpr AnimationRow kCharacterRows[] = {
-    {"sf", 1, 1, 100, Loop},          {"wf", 2, 9, 100, Loop},
-    {"ssr", 10, 10, 100, Loop},       {"swr", 11, 18, 75, Loop},
-    {"ssl", 19, 19, 100, Loop},       {"swl", 20, 27, 75, Loop},
-    {"dlf", 29, 36, 100, Loop},       {"drf", 38, 45, 100, Loop},
-    {"sb", 46, 46, 100, Loop},        {"wb", 47, 54, 100, Loop},
-    {"dlb", 56, 63, 100, Loop},       {"drb", 65, 72, 100, Loop},
-    {"pnchf", 73, 80, 100, Hold},     {"pnchedf", 73, 78, 45, Hold},
-    {"pnchr", 81, 88, 100, Hold},     {"pnchb", 89, 96, 100, Hold},
-    {"pnchl", 97, 104, 100, Hold},    {"invis", 105, 105, 100, Loop},
+    {"sf", 1, 1, 100, Loop},      {"wf", 2, 9, 100, Loop},       {"ssr", 10, 10, 100, Loop},
+    {"swr", 11, 18, 75, Loop},    {"ssl", 19, 19, 100, Loop},    {"swl", 20, 27, 75, Loop},
+    {"dlf", 29, 36, 100, Loop},   {"drf", 38, 45, 100, Loop},    {"sb", 46, 46, 100, Loop},
+    {"wb", 47, 54, 100, Loop},    {"dlb", 56, 63, 100, Loop},    {"drb", 65, 72, 100, Loop},
+    {"pnchf", 73, 80, 100, Hold}, {"pnchedf", 73, 78, 45, Hold}, {"pnchr", 81, 88, 100, Hold},
+    {"pnchb", 89, 96, 100, Hold}, {"pnchl", 97, 104, 100, Hold}, {"invis", 105, 105, 100, Loop},
 };
 
 constexpr AnimationRow kGuestRows[] = {
@@ -48,8 +45,12 @@ constexpr AnimationRow kGuestRows[] = {
 
 }  // namespace
 
-AnimationTable CharacterAnimationTable() { return kCharacterRows; }
-AnimationTable GuestAnimationTable() { return kGuestRows; }
+AnimationTable CharacterAnimationTable() {
+  return kCharacterRows;
+}
+AnimationTable GuestAnimationTable() {
+  return kGuestRows;
+}
 
 const AnimationRow* FindAnimationRow(AnimationTable table, std::string_view code) {
   for (const AnimationRow& row : table)

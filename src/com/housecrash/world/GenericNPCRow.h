@@ -1,8 +1,7 @@
 #pragma once
 // A generic guest as the roster table and the game save write it.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace com::housecrash {
 

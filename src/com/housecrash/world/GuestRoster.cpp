@@ -61,9 +61,8 @@ bool ReadGenericNPCRow(const nlohmann::json& in, GenericNPCRow& row) {
     if (!in[i].is_number()) return false;
   for (int i : {4, 5, 6})
     if (!in[i].is_string()) return false;
-  row = GenericNPCRow{in[0].get<int>(),          in[1].get<double>(),
-                      in[2].get<double>(),       in[3].get<double>(),
-                      in[4].get<std::string>(),  in[5].get<std::string>(),
+  row = GenericNPCRow{in[0].get<int>(),        in[1].get<double>(),      in[2].get<double>(),
+                      in[3].get<double>(),     in[4].get<std::string>(), in[5].get<std::string>(),
                       in[6].get<std::string>()};
   return true;
 }

@@ -29,23 +29,19 @@ constexpr TeleportRoute kRoutes[] = {
 };
 
 constexpr CameraBounds kCameraBounds[] = {
-    {"Hallway", -210, -6, -286, -110},
-    {"Room1", -360, -13, -270, -10},
-    {"HallwayRoom1", -375, -5, -155, -60},
-    {"GuestRoom1", -230, -155, -130, -80},
-    {"GuestRoom2", -230, -155, -130, -80},
-    {"GuestRoom3", -230, -155, -130, -80},
-    {"MasterBedroom", -375, -15, -215, -25},
-    {"MasterBath", -230, -155, -130, -80},
-    {"HallwayRoom2", -370, -10, -218, -65},
-    {"GameRoom", -230, -155, -130, -80},
-    {"HalfBath", -235, -195, -150, -112},
-    {"Kitchen", -360, -13, -270, -10},
+    {"Hallway", -210, -6, -286, -110},       {"Room1", -360, -13, -270, -10},
+    {"HallwayRoom1", -375, -5, -155, -60},   {"GuestRoom1", -230, -155, -130, -80},
+    {"GuestRoom2", -230, -155, -130, -80},   {"GuestRoom3", -230, -155, -130, -80},
+    {"MasterBedroom", -375, -15, -215, -25}, {"MasterBath", -230, -155, -130, -80},
+    {"HallwayRoom2", -370, -10, -218, -65},  {"GameRoom", -230, -155, -130, -80},
+    {"HalfBath", -235, -195, -150, -112},    {"Kitchen", -360, -13, -270, -10},
 };
 
 }  // namespace
 
-std::span<const TeleportRoute> TeleportRoutes() { return kRoutes; }
+std::span<const TeleportRoute> TeleportRoutes() {
+  return kRoutes;
+}
 
 const TeleportRoute* FindTeleportRoute(std::string_view room, std::string_view clip) {
   for (const TeleportRoute& r : kRoutes)
@@ -53,7 +49,9 @@ const TeleportRoute* FindTeleportRoute(std::string_view room, std::string_view c
   return nullptr;
 }
 
-std::span<const CameraBounds> CameraBoundsTable() { return kCameraBounds; }
+std::span<const CameraBounds> CameraBoundsTable() {
+  return kCameraBounds;
+}
 
 const CameraBounds* FindCameraBounds(std::string_view room) {
   for (const CameraBounds& b : kCameraBounds)

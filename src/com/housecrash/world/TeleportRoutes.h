@@ -10,8 +10,8 @@ struct TeleportRoute {
   std::string_view room;  // the active room
   std::string_view clip;  // instance name of the teleport clip on the room map
   std::string_view nextRoom;
-  double x, y, z;               // arrival position of the player
-  std::string_view action;      // arrival pose of the player
+  double x, y, z;           // arrival position of the player
+  std::string_view action;  // arrival pose of the player
 };
 
 std::span<const TeleportRoute> TeleportRoutes();

@@ -32,10 +32,14 @@ void CharacterClass::WayPoints2() {
       pX_Incre = 0;
       pZ_Incre = 0;
       std::string& a = pAction;
-      if (a == "swr") a = "ssr";
-      else if (a == "swl") a = "ssl";
-      else if (a == "wf" || a == "drf" || a == "dlf") a = "sf";
-      else if (a == "wb" || a == "dlb" || a == "drb") a = "sb";
+      if (a == "swr")
+        a = "ssr";
+      else if (a == "swl")
+        a = "ssl";
+      else if (a == "wf" || a == "drf" || a == "dlf")
+        a = "sf";
+      else if (a == "wb" || a == "dlb" || a == "drb")
+        a = "sb";
     }
     return;
   }

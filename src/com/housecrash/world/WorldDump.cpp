@@ -17,12 +17,9 @@ void GameObjClass::DumpWorldState(nlohmann::json& out) const {
 
   nlohmann::json player = nullptr;
   if (const ClientCharacter* p = pActiveCharacterClassRef) {
-    player = {{"pWorldX", p->pWorldX},
-              {"pWorldY", p->pWorldY},
-              {"pWorldZ", p->pWorldZ},
-              {"pAction", p->pAction},
-              {"pSpeed", p->pSpeed},
-              {"pRearPos", {p->pRearPos.x, p->pRearPos.y}}};
+    player = {{"pWorldX", p->pWorldX}, {"pWorldY", p->pWorldY},
+              {"pWorldZ", p->pWorldZ}, {"pAction", p->pAction},
+              {"pSpeed", p->pSpeed},   {"pRearPos", {p->pRearPos.x, p->pRearPos.y}}};
     player["currentFrame"] =
         p->pCharacter_MC ? nlohmann::json(p->pCharacter_MC->currentFrame()) : nlohmann::json();
   }
@@ -58,7 +55,8 @@ void GameObjClass::DumpWorldState(nlohmann::json& out) const {
   out["guests"] = std::move(guests);
   out["pHousecrashCount"] = pHousecrashCount;
 
-  out["gamemap"] = gamemap ? nlohmann::json{{"x", gamemap->x}, {"y", gamemap->y}} : nlohmann::json();
+  out["gamemap"] =
+      gamemap ? nlohmann::json{{"x", gamemap->x}, {"y", gamemap->y}} : nlohmann::json();
   const auto* dpad = MainObj->getChild<hc::MovieClip>("dpad");
   out["dpad"] = dpad ? nlohmann::json{{"currentFrame", dpad->currentFrame()},
                                       {"alpha", dpad->alpha},
