@@ -98,6 +98,18 @@ struct Menu : storytest::Story {
     g().EventSystem();
     g().Inventory();
   }
+  // A frame with the hint giver and the tutorial as well, which take the
+  // menu's lock from outside.
+  void playFrame(int64_t ms = 33) {
+    headless.clock.advance(ms);
+    main().gameLoop();
+    g().OptionsMenu();
+    g().UIChatBubble();
+    g().ZevavavisHelp();
+    g().EventSystem();
+    g().Inventory();
+    g().Tutorial();
+  }
   void frames(int n, int64_t ms = 33) {
     for (int i = 0; i < n; ++i) frame(ms);
   }

@@ -559,3 +559,60 @@ TEST(ActionMenu, ALineTappedAwayUnlocksTheMenuWhichReopens) {
   EXPECT_FALSE(m.g().pOptionsMenuLocked);
   EXPECT_TRUE(m.frameUntil("4"));
 }
+
+TEST(ActionMenu, ATipOrAHintThatTakesTheOpenMenuLetsNoKeyStartAnything) {
+  struct Case {
+    const char* name;
+    void (*arrive)(Menu&);
+  } cases[] = {
+      {"timed tip",
+       [](Menu& m) {
+         m.g().pTutorialValueList["Intro2"] = true;
+         m.g().pTutorialValueList["Intro3"] = true;
+         m.g().pTutorialValueList["Delay"] = m.now() - 30001;
+       }},
+      {"hint", [](Menu& m) { m.press("HINT"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Menu m;
+    com::housecrash::RunningMate& mate = m.makeMate(460, 500);
+    m.g().pZevavavisPatience = 300;
+    m.objectClip("room1_router", 520, 500);
+    m.open();
+    ASSERT_EQ(m.g().pOptionsEntityID, 209);
+    m.g().pLock_UserInput = false;
+    c.arrive(m);
+    m.playFrame();
+    ASSERT_TRUE(m.g().pOptionsMenuLocked);
+    // USE on the router, as the key's press raises it.
+    m.press("USE");
+    m.g().stopTouchMovement();
+    m.playFrame();
+    EXPECT_EQ(m.g().pOptionsMenuState, "5");
+    EXPECT_FALSE(m.marker().visible);
+    EXPECT_EQ(m.g().pMouseActions.count("USE"), 0u);
+    EXPECT_NE(m.g().pEventID, 200100);
+
+    // Past the slide-out the player still waits for the line.
+    m.frames(12);
+    EXPECT_EQ(m.g().pOptionsMenuState, "1");
+    EXPECT_TRUE(m.g().pLock_UserInput);
+    bool routerStarted = false;
+    auto busy = [&] {
+      return !m.g().UIChatBubbleList.empty() || m.g().pEventActive ||
+             m.g().pZevavavisHelpState != "1";
+    };
+    for (int i = 0; i < 200 && busy(); ++i) {
+      m.press("CHATBUBBLE");
+      m.playFrame(300);
+      routerStarted = routerStarted || m.g().pEventID == 200100;
+    }
+    ASSERT_FALSE(busy());
+    EXPECT_FALSE(routerStarted);
+    EXPECT_FALSE(m.g().pLock_UserInput);
+    EXPECT_FALSE(m.g().pOptionsMenuLocked);
+    EXPECT_EQ(mate.pMode, "Follow");
+    EXPECT_TRUE(m.frameUntil("4"));
+  }
+}

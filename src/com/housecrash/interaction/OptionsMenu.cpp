@@ -76,6 +76,13 @@ bool IsGenericSubType(std::string_view s) {
   return s == "Generic01" || s == "Generic02" || s == "Generic03" || s == "Generic04";
 }
 
+// Whoever holds the player when the panel is down frees him: an open grid, a
+// running event, a hint until its line closes.
+bool MovementHeldElsewhere(const GameObjClass& g) {
+  if (!g.pSearchGridState.empty() || !g.pEventPhaseAction.empty()) return true;
+  return g.pZevavavisHelpState != "1";
+}
+
 }  // namespace
 
 // ----- Clips -------------------------------------------------------------------------------
@@ -207,7 +214,7 @@ void GameObjClass::OptionsMenu() {
     }
     if (panel && y != kClosedY) return;
     pZevavavisPatienceIncrease = true;
-    if (pSearchGridState.empty() && pEventPhaseAction.empty()) pLock_UserInput = false;
+    if (!MovementHeldElsewhere(*this)) pLock_UserInput = false;
     if (panel) panel->visible = false;
     pOptionsMenuState = "1";
     return;
@@ -215,6 +222,14 @@ void GameObjClass::OptionsMenu() {
 
   if (state == "4") {
     pZevavavisPatienceIncrease = false;
+    // A tip, a hint or an event took the menu while it stood open: it must not
+    // start anything over theirs, and a press made meanwhile is dropped.
+    if (pOptionsMenuLocked) {
+      for (const MenuKey& k : kKeys) pMouseActions.erase(k.flag);
+      HideOptionsMenuHighlighter();
+      pOptionsMenuState = "5";
+      return;
+    }
     for (const std::string& token : pOptionsMenuActionsList) {
       const MenuKey* key = KeyOfToken(token);
       if (!key) continue;
