@@ -616,3 +616,25 @@ TEST(ActionMenu, ATipOrAHintThatTakesTheOpenMenuLetsNoKeyStartAnything) {
     EXPECT_TRUE(m.frameUntil("4"));
   }
 }
+
+TEST(ActionMenu, ThePunchedOrTossedGuestFreesThePlayerOnlyOnceItHasFaded) {
+  for (const char* flag : {"PUNCH", "TOSS"}) {
+    SCOPED_TRACE(flag);
+    Menu m;
+    NPC& guest = m.makeGuest(100, 510, 500, "2");
+    m.open();
+    m.g().pLock_UserInput = false;
+    m.press(flag);
+    auto faded = [&] { return guest.pPunchedOutState == "5" || guest.pTossedOutState == "5"; };
+    bool freedEarly = false;
+    for (int i = 0; i < 200 && !faded(); ++i) {
+      m.frame();
+      guest.CheckModes();  // the guest's own frame
+      freedEarly = freedEarly || (!faded() && !m.g().pLock_UserInput);
+    }
+    ASSERT_TRUE(faded());
+    EXPECT_EQ(m.g().pOptionsMenuState, "1");  // slid out long before
+    EXPECT_FALSE(freedEarly);
+    EXPECT_FALSE(m.g().pLock_UserInput);
+  }
+}

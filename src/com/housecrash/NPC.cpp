@@ -103,6 +103,12 @@ bool NPC::IsRegistered() const {
   return std::find(list.begin(), list.end(), this) != list.end();
 }
 
+bool NPC::HoldsPlayer() const {
+  if (pMode == "PunchedOut") return pPunchedOutState < "5";
+  if (pMode == "TossedOut") return pTossedOutState < "5";
+  return false;
+}
+
 bool NPC::IsSavePoint() const {
   return std::find(kSavePointSubtypes.begin(), kSavePointSubtypes.end(), pNPCSubtype) !=
          kSavePointSubtypes.end();

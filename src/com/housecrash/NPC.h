@@ -57,6 +57,8 @@ class NPC : public CharacterClass {
   void GameUpdate();
 
   bool IsRegistered() const;
+  // The exit sequence has started and not yet freed the player's movement.
+  bool HoldsPlayer() const;
   bool IsSavePoint() const;
 
  private:

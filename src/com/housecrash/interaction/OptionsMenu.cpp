@@ -77,10 +77,13 @@ bool IsGenericSubType(std::string_view s) {
 }
 
 // Whoever holds the player when the panel is down frees him: an open grid, a
-// running event, a hint until its line closes.
+// running event, a hint until its line closes, the chosen guest's exit
+// sequence until the guest has faded.
 bool MovementHeldElsewhere(const GameObjClass& g) {
   if (!g.pSearchGridState.empty() || !g.pEventPhaseAction.empty()) return true;
-  return g.pZevavavisHelpState != "1";
+  if (g.pZevavavisHelpState != "1") return true;
+  std::shared_ptr<NPC> guest = g.pOptionsNPCObj.lock();
+  return guest && guest->HoldsPlayer();
 }
 
 }  // namespace
