@@ -285,3 +285,41 @@ TEST(Inventory, TheListAndTheScreenAreInTheDump) {
   EXPECT_EQ(out["pOptionsMenuState"], "1");
   EXPECT_EQ(out["pInventoryState"], "");
 }
+
+TEST(Inventory, AnItemsEventKeepsThePlayerStillWhereALineLetsHimGo) {
+  struct Case {
+    const char* name;
+    int item;
+    bool event;
+  } cases[] = {{"the pizza box starts the trash can's event", 504, true},
+               {"an item the trash can refuses gives a line", 500, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Menu m;
+    m.g().AddToInventory(c.item);
+    m.objectClip("room1_trashcan", 520, 500);
+    m.open();
+    ASSERT_EQ(m.g().pOptionsEntityID, 219);
+    m.press("USEITEM");
+    m.frames(2);
+    ASSERT_EQ(m.g().pInventoryState, "3");
+    m.g().pInventorySlotPointer = 1;
+    m.press("INVENTORYSLOT");
+    m.frame(300);  // the inventory hands back "UseItem"
+    m.frame();     // the menu answers, the interpreter runs its first phase, the screen closes
+    ASSERT_EQ(m.g().pInventoryState, "");
+    EXPECT_EQ(m.g().pEventActive, c.event);
+    EXPECT_EQ(m.g().pLock_UserInput, c.event);
+    if (!c.event) continue;
+    // Held for the whole event, and free at its end.
+    bool freedEarly = false;
+    for (int i = 0; i < 400 && m.g().pEventActive; ++i) {
+      freedEarly = freedEarly || !m.g().pLock_UserInput;
+      m.press("CHATBUBBLE");
+      m.frame(300);
+    }
+    ASSERT_FALSE(m.g().pEventActive);
+    EXPECT_FALSE(freedEarly);
+    EXPECT_FALSE(m.g().pLock_UserInput);
+  }
+}

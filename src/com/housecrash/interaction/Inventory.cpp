@@ -178,7 +178,8 @@ void GameObjClass::Inventory() {
 
   if (state == "4") {
     if (hc::DisplayObject* panel = InventoryPanel()) panel->visible = false;
-    pLock_UserInput = false;
+    // The chosen item's event has just locked movement in its first phase.
+    if (pEventPhaseAction.empty() && pSearchGridState.empty()) pLock_UserInput = false;
     if (UIChatBubbleList.empty()) {
       hc::debug::trace(kChannel, "banner back");
       ShowAdMob();
