@@ -16,6 +16,7 @@
 #include "platform/cairo/CairoPainter.h"
 #include "players/desktop/DesktopServices.h"
 #include "players/desktop/FramePacer.h"
+#include "players/desktop/KeyDelivery.h"
 #include "players/desktop/KeyMap.h"
 
 #if HC_HAVE_OPENAL
@@ -148,6 +149,7 @@ class Player {
       int due = pacer_.framesDue(preciseMs());
       for (int i = 0; i < due && !services_.exitRequested(); ++i) {
         stage_.tick(clock_.nowMs());
+        keys_.afterFrame();
         sound_.update();
       }
       traceRate(due);
@@ -225,9 +227,9 @@ class Player {
     int code = gameKeyCode(sym);
     if (code == 0) return;
     if (k.type == SDL_KEYDOWN)
-      stage_.keyDown(code);
+      keys_.down(code);
     else
-      stage_.keyUp(code);
+      keys_.up(code);
   }
 
   void finger(const SDL_TouchFingerEvent& f, uint32_t type) {
@@ -275,6 +277,7 @@ class Player {
   SdlClock clock_;
   SeededRandom random_;
   Stage stage_;
+  KeyDelivery keys_{stage_};
   SoundOutput& sound_;
   Library library_;
   RecordStore records_;

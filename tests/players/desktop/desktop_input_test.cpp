@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "players/desktop/DesktopServices.h"
+#include "players/desktop/KeyDelivery.h"
 #include "players/desktop/KeyMap.h"
 
 namespace hc::desktop {
@@ -23,6 +25,57 @@ TEST(DesktopKeyMap, SdlKeysBecomeTheGameCodes) {
       {SDLK_SEMICOLON, 0}, {SDLK_UNKNOWN, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(gameKeyCode(c.key), c.code) << "SDL key " << c.key;
+}
+
+// What each game frame sees held of Space (S) and V ('-' neither), for a
+// script of what the window delivers: an upper-case letter presses its key,
+// a lower-case one releases it, '|' runs a frame.
+TEST(DesktopKeyDelivery, EveryPressIsSeenByAFrameAndAHeldKeyIsReleasedAsItComes) {
+  const struct {
+    const char* script;
+    const char* frames;
+  } cases[] = {
+      {"Ss||", "S -"},       // a tap between two frames
+      {"S|s|", "S -"},       // held across a frame: released at once
+      {"S||s|", "S S -"},    // held for two frames
+      {"SsSs||", "S -"},     // two taps before one frame make one press
+      {"SsS|s|", "S -"},     // pressed again before its release went out
+      {"S|S|s|", "S S -"},   // a repeat while held keeps the first press
+      {"s|", "-"},           // a release of a key never pressed
+      {"SsVv||", "SV -"},    // two keys, each waits on its own
+      {"S|Vs|v|", "S V -"},  // one released while the other is pressed
+      {"Ss|Ss||", "S S -"},  // quick taps a frame apart are each seen
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    Stage stage;
+    KeyDelivery keys(stage);
+    std::set<int> held;
+    stage.addKeyListener(KeyEventType::Down, "t",
+                         [&](const KeyEvent& e) { held.insert(e.keyCode); });
+    stage.addKeyListener(KeyEventType::Up, "t", [&](const KeyEvent& e) { held.erase(e.keyCode); });
+    std::string seen;
+    stage.addFrameCallback([&] {
+      if (!seen.empty()) seen += ' ';
+      if (held.empty()) seen += '-';
+      if (held.count(32)) seen += 'S';
+      if (held.count(86)) seen += 'V';
+    });
+    int64_t now = 0;
+    for (const char* p = c.script; *p; ++p) {
+      const int code = (*p == 'S' || *p == 's') ? 32 : 86;
+      if (*p == '|') {
+        stage.tick(now += 33);
+        keys.afterFrame();
+      } else if (*p == 'S' || *p == 'V') {
+        keys.down(code);
+      } else {
+        keys.up(code);
+      }
+    }
+    EXPECT_EQ(seen, c.frames);
+    EXPECT_TRUE(held.empty());
+  }
 }
 
 TEST(DesktopServices, OpensOnlyWebAndMailAddresses) {
