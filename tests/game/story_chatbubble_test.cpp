@@ -219,6 +219,28 @@ TEST_F(Bubble, ASkipInTheFrameThatCompletesAParagraphSkipsNothingUnseen) {
   EXPECT_EQ(text(), "Ruro: X");  // the second paragraph is typed
 }
 
+TEST_F(Bubble, ASkipOfTheLastParagraphHidesTheLabelEvenInTheFrameTypingEndsIt) {
+  // The 250 ms guard passes on the eighth typing frame: a seven-character line
+  // completes in that frame, a ten-character one is still being typed.
+  for (const char* line : {"ABCDEFG", "ABCDEFGHIJ"}) {
+    SCOPED_TRACE(line);
+    Story fresh;
+    com::housecrash::GameObjClass& g = fresh.g();
+    g.InitiateUIChatBubble("Ruro", line, std::nullopt, "None", true, false, false);
+    ASSERT_TRUE(fresh.stepUntilBubble("3"));
+    fresh.steps(7);
+    ASSERT_EQ(g.UIChatBubbleState, "3");
+    EXPECT_TRUE(fresh.skipText().visible);
+    g.pMouseActions["CHATBUBBLE"] = true;
+    fresh.step();
+    EXPECT_EQ(g.UIChatBubbleState, "4");
+    EXPECT_EQ(fresh.bubbleText().text, std::string("Ruro: ") + line);
+    EXPECT_FALSE(fresh.skipText().visible);
+    ASSERT_TRUE(fresh.stepUntilBubble("5"));
+    EXPECT_FALSE(fresh.skipText().visible);
+  }
+}
+
 TEST_F(Bubble, ATapPendingAtTheCloseDoesNotSkipTheNextLine) {
   say("first line");
   say("second line");

@@ -189,6 +189,8 @@ void GameObjClass::UIChatBubble() {
           UIChatBubbleState = "2b";
         }
         stopVoice();
+      } else if (at == last && label) {
+        label->visible = false;
       }
       pMouseActions.erase(kChatBubbleFlag);
       UIChatBubbleDelay = now;
