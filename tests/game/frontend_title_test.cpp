@@ -150,6 +150,9 @@ TEST(TitleMenu, ContinueAndClearSaveDataFollowWhetherContinueIsEnabled) {
     game.start();
     game.toTitle();
     EXPECT_EQ(game.g().pGameSavePresent, c.save);
+    // On the first page it already looks as it acts.
+    EXPECT_EQ(game.at("clear_save_data")->alpha, c.save ? 1 : 0.4);
+    EXPECT_EQ(game.clip("clear_save_data")->buttonMode, c.save);
     if (c.clearFirst) game.tap("clear_save_data");
     game.tap("play_button");
     if (c.clearAfterPlay) game.tap("clear_save_data");

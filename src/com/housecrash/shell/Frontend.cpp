@@ -193,6 +193,11 @@ void GameObjClass::SetUpTitleControls() {
     pContinueEnabled = true;
     Route(*this, MainObj, "clear_save_data", PointerEventType::Click);
   }
+  // It looks as it acts from the first page on, as the menu after Play shows it.
+  if (auto* clear = MainObj->getChild<hc::MovieClip>("clear_save_data")) {
+    clear->alpha = pContinueEnabled ? 1 : 0.4;
+    clear->buttonMode = clear->useHandCursor = pContinueEnabled;
+  }
   LoadGameAchievements();
 }
 
