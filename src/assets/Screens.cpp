@@ -29,6 +29,14 @@ void hide(MovieClip& c) {
   c.visible = false;
 }
 
+// Notices are read, not pressed: a press on one reaches what lies beneath it
+// (the search grid's top row lies under the message box).
+void notice(MovieClip& c) {
+  c.visible = false;
+  c.mouseEnabled = false;
+  c.mouseChildren = false;
+}
+
 Placement on(int frame, std::string name, const Library& lib, std::string cls, double x, double y,
              std::function<void(MovieClip&)> setup = {}) {
   return symbol(std::move(name), lib, std::move(cls), x, y, frame, frame, std::move(setup));
@@ -111,8 +119,8 @@ void defineScreens(Library& library) {
     ps.push_back(on(kBoard, "gamemap", lib, std::string(kGameMapSymbol), 0, 0));
 
   // HUD.
-  ps.push_back(on(kBoard, "housecrash_header", lib, "HousecrashHeaderMC", 8, 8, hide));
-  ps.push_back(on(kBoard, "apartment_header", lib, "ApartmentHeaderMC", 8, 50, hide));
+  ps.push_back(on(kBoard, "housecrash_header", lib, "HousecrashHeaderMC", 8, 8, notice));
+  ps.push_back(on(kBoard, "apartment_header", lib, "ApartmentHeaderMC", 8, 50, notice));
   ps.push_back(on(kBoard, "zevavavi_patience_header", lib, "ZevavaviPatienceMC", 240, 410));
   for (int i = 1; i <= 6; ++i)
     ps.push_back(on(kBoard, "zevavavi_heart" + std::to_string(i), lib, "ZevavaviHeartMC",
@@ -125,9 +133,9 @@ void defineScreens(Library& library) {
   // Bubble, marker and notices.
   ps.push_back(on(kBoard, "ui_chat_bubble", lib, "ChatBubbleMC", 400, 50, hide));
   ps.push_back(on(kBoard, "object_highlighter", lib, "ObjectHighlighterMC", 0, 0, hide));
-  ps.push_back(on(kBoard, "message_status_box", lib, "MessageStatusBoxMC", 155, 100, hide));
-  ps.push_back(on(kBoard, "achievement_icon", lib, "AchievementIconMC", 320, 180, hide));
-  ps.push_back(on(kBoard, "progress_saved", lib, "ProgressSavedMC", 480, 382, hide));
+  ps.push_back(on(kBoard, "message_status_box", lib, "MessageStatusBoxMC", 155, 100, notice));
+  ps.push_back(on(kBoard, "achievement_icon", lib, "AchievementIconMC", 320, 180, notice));
+  ps.push_back(on(kBoard, "progress_saved", lib, "ProgressSavedMC", 480, 382, notice));
 
   ps.push_back(on(kBoard, "arcadezcr", lib, "ArcadeScreenMC", 0, 0, hide));
   ps.push_back(on(kBoard, "dpad", lib, "DpadMC", 62, 404));

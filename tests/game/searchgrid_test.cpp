@@ -438,3 +438,27 @@ TEST(SearchGrid, ARevealEndsAtALowFrameRateToo) {
 }
 
 }  // namespace
+
+TEST(SearchGrid, ATopRowBoxUnderAFindsNoticeStillTakesItsPress) {
+  Grid t;
+  GameObjClass& g = t.g();
+  t.open(MakeGrid({"......", "......", "......"}));
+  g.InitalizeMessageStatusBox("Acquired Keys", 1);
+  hc::DisplayObject* notice = t.main().getChildByName("message_status_box");
+  ASSERT_NE(notice, nullptr);
+  ASSERT_TRUE(notice->visible);
+  hc::Stage& stage = t.headless->stage;
+  // A box of the top row that the notice covers.
+  int col = -1;
+  hc::Point centre;
+  for (int c = 0; c < 6 && col < 0; ++c) {
+    centre = t.box(c, 0)->getBounds(&stage.root()).centre();
+    if (notice->hitTestPoint(centre.x, centre.y)) col = c;
+  }
+  ASSERT_GE(col, 0) << "the notice covers no box of the top row";
+  stage.pointerMove(centre.x, centre.y);
+  stage.pointerDown(centre.x, centre.y);
+  stage.pointerUp(centre.x, centre.y);
+  EXPECT_EQ(At(g.pSearchIconPos), std::to_string(col) + ",0");
+  EXPECT_TRUE(g.pMouseActions["SEARCHGRIDBOX"]);
+}
