@@ -173,6 +173,35 @@ TEST(RoomChange, FadeOutClosesABubbleThatShowsItsText) {
   }
 }
 
+TEST(RoomChange, ANoticeAlreadyFadingEndsWithTheFadeOutOneStillHeldCarriesOn) {
+  struct Case {
+    const char* name;
+    const char* clip;
+    int64_t shownAgoMs;
+    bool carriesOn;
+  } cases[] = {{"message held", "message_status_box", 2000, true},
+               {"message fading", "message_status_box", 3100, false},
+               {"pop-up held", "achievement_icon", 3000, true},
+               {"pop-up fading", "achievement_icon", 4100, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Front game;
+    game.start();
+    game.toPlay();
+    GameObjClass& g = game.g();
+    const bool message = std::string_view(c.clip) == "message_status_box";
+    if (message)
+      g.InitalizeMessageStatusBox("Acquired Keys", 1);
+    else
+      g.ShowAchievement("Tidy", 1);
+    game.frames(static_cast<int>(c.shownAgoMs / 33));  // held, or its text hidden and fading
+    HandOver(g, "Room1");
+    ASSERT_TRUE(game.runUntil("GameMap"));
+    EXPECT_EQ(message ? g.pMessageStatusBoxActive : g.pAchievementActive, c.carriesOn);
+    EXPECT_EQ(game.at(c.clip)->visible, c.carriesOn);
+  }
+}
+
 TEST(RoomChange, PatienceBonusOnlyForRoomsNotAmongTheLastFourLeft) {
   struct Case {
     std::vector<std::string> lastLeft;

@@ -388,6 +388,9 @@ class GameObjClass {
   void MessageStatusBox();
   void ProgressSavedText();
   void Achievement();
+  // At a room's fade-out: a message or pop-up already fading ends there, so
+  // it does not finish as an empty bar in the next room.
+  void EndFadingNotices();
 
   // The states and tables the button router gates its presses on.
   std::string pOptionsMenuState;

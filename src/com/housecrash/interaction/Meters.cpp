@@ -140,6 +140,20 @@ void GameObjClass::MessageStatusBox() {
     pMessageStatusBoxActive = false;
 }
 
+void GameObjClass::EndFadingNotices() {
+  const int64_t now = platform_->clock.nowMs();
+  if (pMessageStatusBoxActive && now - pMessageStatusBoxDelay > kMessageHoldMs) {
+    pMessageStatusBoxActive = false;
+    if (hc::MovieClip* box = pNoticeClips.message.get(MainObj, "message_status_box"))
+      box->visible = false;
+  }
+  if (pAchievementActive && now - pAchievementDelay > kAchievementHoldMs) {
+    pAchievementActive = false;
+    if (hc::MovieClip* icon = pNoticeClips.achievement.get(MainObj, "achievement_icon"))
+      icon->visible = false;
+  }
+}
+
 // ----- Achievement pop-up -------------------------------------------------------------
 
 void GameObjClass::ShowAchievement(const std::string& theText, int32_t Type) {

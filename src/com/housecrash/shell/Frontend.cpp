@@ -436,6 +436,7 @@ void GameObjClass::Frontend() {
     if (FadeToBlack(true)) {
       if (UIChatBubbleState == "2b" || UIChatBubbleState == "3" || UIChatBubbleState == "4")
         UIChatBubbleState = "5";
+      EndFadingNotices();
       pSoundChannel1.stop();
       HideAdMob();
       RefreshAdMob();
