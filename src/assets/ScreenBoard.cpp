@@ -391,18 +391,21 @@ void defineBoardClips(Library& lib) {
 
   // --- Chat bubble: grows about its registration at (400, 50); the art stays
   // between the meters and the corner icons, and above the search grid (y 95).
+  // At (400, 50) the bubble keeps clear of the meters on its left and of the
+  // audio button and the online-world logo on its right, so a tap on its
+  // corner is a tap on the bubble.
   lib.defineClip(clip("ChatBubbleMC", 1,
                       {art(geo([](ShapeGeometry& g) {
-                         g.fill(Path().roundRect(-232, -40, 412, 84, 20), kInk.withAlpha(0.35));
+                         g.fill(Path().roundRect(-218, -40, 386, 84, 20), kInk.withAlpha(0.35));
                          g.fill(Path().polygon({{-196, 30}, {-170, 30}, {-206, 44}}), kInk);
-                         g.fill(Path().roundRect(-234, -43, 412, 82, 20), kInk);
-                         g.fill(Path().roundRect(-231, -40, 406, 76, 17), kCream);
+                         g.fill(Path().roundRect(-220, -43, 386, 82, 20), kInk);
+                         g.fill(Path().roundRect(-217, -40, 380, 76, 17), kCream);
                          g.fill(Path().polygon({{-193, 33}, {-174, 33}, {-202, 41}}), kCream);
                        })),
                        text({.name = "ui_chat_bubble_text",
-                             .x = -220,
+                             .x = -206,
                              .y = -35,
-                             .width = 384,
+                             .width = 358,
                              .height = 52,
                              .text = "",
                              .size = 13,
@@ -411,7 +414,7 @@ void defineBoardClips(Library& lib) {
                              .multiline = true,
                              .font = kFont}),
                        text({.name = "ui_chat_skip_text",
-                             .x = -4,
+                             .x = -16,
                              .y = 20,
                              .width = 168,
                              .height = 14,

@@ -2,6 +2,7 @@
 // code relies on: names, parents, kinds, frame counts, order and placements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -565,3 +566,24 @@ TEST_F(Screens, TextFieldsHoldTheLongestTexts) {
 }
 
 }  // namespace
+
+// The bubble is tapped to skip and close: at full size, where the game shows
+// it, its edge keeps a finger's width from the buttons and meters around it.
+TEST_F(Screens, TheChatBubbleKeepsClearOfTheButtonsAndMetersBesideIt) {
+  at("gameboard");
+  hc::MovieClip* bubble = clip("ui_chat_bubble");
+  ASSERT_NE(bubble, nullptr);
+  bubble->x = 400;
+  bubble->y = 50;
+  bubble->scaleX = bubble->scaleY = 1;
+  const hc::Rect b = stageBox("ui_chat_bubble");
+  constexpr double kClear = 16;
+  for (const char* other :
+       {"audio_icon", "chatterburg_logo", "housecrash_header", "apartment_header", "hint_button"}) {
+    SCOPED_TRACE(other);
+    const hc::Rect o = stageBox(other);
+    const double gapX = std::max(o.x - (b.x + b.width), b.x - (o.x + o.width));
+    const double gapY = std::max(o.y - (b.y + b.height), b.y - (o.y + o.height));
+    EXPECT_GE(std::max(gapX, gapY), kClear);
+  }
+}
