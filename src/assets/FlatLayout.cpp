@@ -169,17 +169,19 @@ std::vector<Room> buildRooms() {
         {DoorSide::Left, box(20, 535, 60, 630), "hallwayroom2_gameroomdoor"},
         {DoorSide::Right, box(960, 360, 1000, 460)}},
        2});
+  // The HUD's meters and hint button cover the left of the back wall from the
+  // arrival, so the cabinet stands on the right, by the door.
   r.push_back(
       {"GameRoom",
        "gameroom_bg",
        "gameroom_collis_map",
        box(155, 80, 870, 610),
        {box(200, 200, 790, 545), box(790, 280, 850, 380)},
-       {flat(K::Rug, box(260, 330, 600, 540), 0, 8), solid(K::Arcade, box(205, 200, 270, 240), 110),
+       {flat(K::Rug, box(260, 330, 600, 540), 0, 8), solid(K::Arcade, box(680, 200, 745, 240), 110),
         solid(K::PoolTable, box(470, 215, 650, 285), 35),
         solid(K::BeanBag, box(640, 470, 700, 520), 28, 1),
         solid(K::TvStand, box(330, 200, 430, 228), 35, 1),
-        wallArt(K::Painting, 690, 740, 200, 45, 100, 6)},
+        wallArt(K::Painting, 225, 275, 200, 45, 100, 6)},
        {{DoorSide::Right, box(790, 280, 850, 380)}},
        8});
   r.push_back({"HalfBath",
@@ -188,12 +190,13 @@ std::vector<Room> buildRooms() {
                box(195, 112, 875, 630),
                {box(240, 230, 740, 560), box(740, 410, 790, 510)},
                {flat(K::Rug, box(400, 330, 560, 420), 0, 7),
-                solid(K::Toilet, box(250, 232, 300, 285), 40, 1),
+                // Right of the HUD's meters and hint button at the arrival.
+                solid(K::Toilet, box(410, 232, 460, 285), 40, 1),
                 solid(K::Sink, box(510, 232, 590, 262), 50),
                 solid(K::Magazines, box(242, 440, 280, 500), 40),
                 solid(K::Trash, box(660, 232, 690, 260), 30, 1),
                 wallArt(K::MedicineCabinet, 525, 575, 230, 40, 115),
-                wallArt(K::Towel, 380, 430, 230, 50, 85)},
+                wallArt(K::Towel, 300, 350, 230, 50, 85)},
                {{DoorSide::Right, box(740, 410, 790, 510)}},
                7});
   r.push_back(
@@ -250,7 +253,8 @@ const std::vector<Teleport>& teleports() {
         {"hallwayroom2_teleport02", "HallwayRoom2", box(270, 160, 342, 250), true, {306, 185}},
         {"hallwayroom2_teleport03", "HallwayRoom2", box(20, 235, 110, 335), true, {110, 285}},
         {"hallwayroom2_teleport04", "HallwayRoom2", box(20, 530, 110, 635), true, {70, 610}},
-        {"gameroom_teleport01", "GameRoom", box(720, 275, 850, 385)},
+        // Far enough from the arrival (665, 325) that walking on does not leave.
+        {"gameroom_teleport01", "GameRoom", box(785, 275, 850, 385)},
         {"halfbath_teleport01", "HalfBath", box(690, 405, 790, 515)},
         {"kitchen_teleport01", "Kitchen", box(475, 625, 570, 690)},
     };
@@ -314,7 +318,7 @@ const std::vector<Anchor>& anchors() {
       {"guestroom3_thermostat", "GuestRoom3", {600, 205}},
       {"halfbath_cabinet", "HalfBath", {550, 230}},
       {"halfbath_magazines", "HalfBath", {290, 450}},
-      {"halfbath_toilet", "HalfBath", {290, 245}},
+      {"halfbath_toilet", "HalfBath", {450, 245}},
       {"kitchen_refrig", "Kitchen", {350, 150}},
       {"kitchen_stove", "Kitchen", {880, 150}},
       {"kitchen_sink", "Kitchen", {890, 310}},
@@ -327,14 +331,14 @@ const std::vector<Anchor>& anchors() {
       {"masterbedroom_wardrobe", "MasterBedroom", {180, 200}},
       {"masterbedroom_bedside", "MasterBedroom", {629, 225}},
       {"masterbedroom_safe", "MasterBedroom", {300, 160}},
-      {"gameroom_arcade", "GameRoom", {235, 222}},
+      {"gameroom_arcade", "GameRoom", {712, 222}},
       {"gameroom_pooltable", "GameRoom", {660, 240}},
   };
   return all;
 }
 
 Rect blockadeShape() {
-  return box(500, 245, 540, 360);
+  return box(112, 330, 152, 445);
 }
 
 }  // namespace hc::assets::flat

@@ -143,12 +143,12 @@ const std::vector<Anchor>& anchors();
 inline constexpr Point kGlassAt{480, 190};
 
 // The Kitchen blockade, Theodore's camera cart. Its shape is drawn where it
-// stands with the clip at (0, 0): rolled into the middle of the kitchen, in
-// nobody's way. The clip starts at kBlockadeStart, which puts the cart
-// across the mouth of the pantry alcove; the story step that moves the clip
-// to (0, 0) frees the pantry.
+// stands with the clip at (0, 0): rolled against the left wall below the
+// pantry, in nobody's way. The clip starts at kBlockadeStart, which puts the
+// cart across the mouth of the pantry alcove; the story step that moves the
+// clip to (0, 0) frees the pantry.
 Rect blockadeShape();
-inline constexpr Point kBlockadeStart{-390, -107};
+inline constexpr Point kBlockadeStart{-2, -192};
 
 // Where a teleport clip is made; its shape covers `at` once it stands at `reg`.
 inline Point teleportStart(const Teleport& t) {

@@ -3,6 +3,7 @@
 // way the character movement does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -436,4 +437,73 @@ TEST(FlatCollision, EveryAnchorCanBeWalkedUpTo) {
   // Nothing in reach of the Room1 arrival, where the intro runs.
   for (const auto& a : hc::assets::flat::anchors())
     if (a.room == "Room1") EXPECT_GE(std::hypot(a.at.x - 521, a.at.y - 557), 50) << a.name;
+}
+
+// Arrived facing into the Game Room, the player may turn round and walk a
+// third of a second towards the door before he leaves again.
+TEST(FlatCollision, TheGameRoomArrivalLeavesRoomToTurnRound) {
+  Walker w("GameRoom");
+  double x = 665, z = 325;
+  for (int step = 0; step < 10; ++step) {
+    for (DisplayObject* t : w.teleportsOfRoom())
+      ASSERT_FALSE(w.touches(x, z, *t)) << "leaves after " << step << " steps";
+    ASSERT_TRUE(w.canMove(x, z, 1, 0)) << step;
+    x += kStepX;
+  }
+}
+
+// Gilbert's places in the kitchen, by state, from the story's own numbers.
+std::map<int, hc::Point> GilbertsPlaces() {
+  std::map<int, hc::Point> out;
+  pugi::xml_document doc;
+  std::string_view text = hc::content::storyEntitiesText();
+  if (!doc.load_buffer(text.data(), text.size())) return out;
+  for (pugi::xml_node e : doc.child("StoryEntities").children("StoryEntity")) {
+    if (e.child("ID").text().as_int() != 112) continue;
+    for (pugi::xml_node st : e.children("State")) {
+      double x = 0, y = 0, z = 0;
+      if (std::sscanf(st.child_value("Position"), "%lf,%lf,%lf", &x, &y, &z) == 3)
+        out[st.child("StateID").text().as_int()] = {x, z};
+    }
+  }
+  return out;
+}
+
+// Rolled out of the way, the cart leaves the straight walk from the pantry
+// to every place Gilbert stands free.
+TEST(FlatCollision, TheRolledAwayCartLeavesTheWayFromThePantryToGilbertOpen) {
+  Walker w("Kitchen");
+  auto* blockade = w.collision().getChildByName("kitchen_blockade");
+  ASSERT_TRUE(blockade);
+  blockade->x = blockade->y = 0;
+  const hc::Point pantry{90, 200};  // in the alcove, in front of its shelves
+  auto places = GilbertsPlaces();
+  ASSERT_FALSE(places.empty());
+  for (const auto& [state, at] : places) {
+    SCOPED_TRACE("Gilbert's state " + std::to_string(state));
+    const double length = std::hypot(at.x - pantry.x, at.y - pantry.y);
+    for (double d = 0; d <= length - 30; d += 5) {
+      const double x = pantry.x + (at.x - pantry.x) * d / length;
+      const double z = pantry.y + (at.y - pantry.y) * d / length;
+      ASSERT_TRUE(w.walkable(x, z)) << "blocked at " << x << ", " << z;
+    }
+  }
+}
+
+// The player hands Gilbert an item from anywhere within the menu's 75 px;
+// the place the item sends him to must leave that whole ring clear of his
+// body (half a guest's width either side, a guest's height in depth).
+TEST(FlatCollision, TheKitchenShowNeverMovesGilbertOntoThePlayerWhoHandedHimAnItem) {
+  auto places = GilbertsPlaces();
+  // The states in which he takes an item, and the state its event leaves him in.
+  const struct { int took, next; } handOvers[] = {{3, 4}, {5, 6}, {6, 7}};
+  for (const auto& h : handOvers) {
+    SCOPED_TRACE(std::to_string(h.took) + " -> " + std::to_string(h.next));
+    ASSERT_TRUE(places.count(h.took) && places.count(h.next));
+    const hc::Point from = places[h.took], to = places[h.next];
+    // The nearest point of his new body box to where he took the item.
+    const double nx = std::clamp(from.x, to.x - 50, to.x + 50);
+    const double nz = std::clamp(from.y, to.y - 90, to.y + 90);
+    EXPECT_GT(std::hypot(nx - from.x, nz - from.y), 75);
+  }
 }

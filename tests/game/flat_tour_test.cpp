@@ -1,17 +1,20 @@
 // Through the real game: a new game, then a room change into every room by
 // the front end's own hand-over, and a picture of each room as the player
-// arrives (guests standing where the new game put them). Only with
+// arrives (guests standing where the new game put them), only with
 // HC_SCREENSHOT_DIR set to a folder:
 //   HC_SCREENSHOT_DIR=/tmp/flat ./tests/test_game --gtest_filter='FlatTour.*'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Main.h"
+#include "assets/FlatLayout.h"
 #include "com/housecrash/GameObjClass.h"
+#include "com/housecrash/NPC.h"
 #include "players/headless/Driver.h"
 #include "players/headless/HeadlessGame.h"
 #include "support/TempDir.h"
@@ -62,5 +65,63 @@ TEST(FlatTour, EveryRoomThroughTheGame) {
     game.runFrames(3);
     EXPECT_EQ(g.pActiveLevel, v.room);
     EXPECT_TRUE(game.screenshot(std::string(dir) + "/game_" + v.room + ".png"));
+  }
+}
+
+// Entering a room through its door, what the player came for is not hidden
+// under the HUD's meters, hint button or pad.
+TEST(FlatTour, OnEntryTheHudCoversNoneOfTheRoomsPuzzles) {
+  namespace flat = hc::assets::flat;
+  hc::test::TempDir records;
+  hc::headless::HeadlessGame game({.dtMs = 33, .seed = 7, .recordsDir = records.path});
+  auto& g = game.main->game();
+  for (int i = 0; i < 400 && g.pFrontend_Status != "preTitleScreen-1-4"; ++i) game.runFrame();
+  for (const char* path : {"play_button", "newgame_button"}) {
+    std::string error;
+    hc::headless::ScriptEvent e{
+        .frame = game.frame() + 1, .verb = hc::headless::Verb::Press, .path = path};
+    ASSERT_TRUE(hc::headless::deliver(game, e, "tour", error)) << error;
+    game.runFrames(3);
+  }
+  for (int i = 0; i < 300 && g.gGame_Status != "GameMap"; ++i) game.runFrame();
+  ASSERT_EQ(g.gGame_Status, "GameMap");
+  const struct {
+    const char* room;
+    double x, z;
+    const char* code;
+    flat::Kind furniture;
+    int guest;
+  } cases[] = {{"GameRoom", 665, 325, "ssl", flat::Kind::Arcade, 109},
+               {"HalfBath", 620, 460, "ssl", flat::Kind::Toilet, 110}};
+  const hc::DisplayObject& root = game.stage.root();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.room);
+    g.pNextLevel = c.room;
+    g.pActiveTeleportPos = {c.x, 0, c.z};
+    g.pActiveTeleportAction = c.code;
+    g.pFrontend_Status = "FadeOut";
+    g.gGame_Status = "Frontend";
+    for (int i = 0; i < 300 && g.gGame_Status != "GameMap"; ++i) game.runFrame();
+    ASSERT_EQ(g.pActiveLevel, c.room);
+
+    std::vector<std::pair<std::string, hc::Rect>> things;
+    for (const flat::Furniture& f : flat::room(c.room)->furniture)
+      if (f.kind == c.furniture)
+        things.push_back(
+            {"furniture", hc::Rect{f.foot.x + g.gamemap->x, f.foot.y - f.height + g.gamemap->y,
+                                   f.foot.width, f.foot.height + f.height}});
+    for (com::housecrash::NPC* n : g.pNPC_Registry_List)
+      if (n->pEntityID == c.guest) things.push_back({"guest", n->pCharacter_MC->getBounds(&root)});
+    ASSERT_EQ(things.size(), 2u);
+    for (const auto& [what, box] : things) {
+      double covered = 0;
+      for (const char* hud : {"housecrash_header", "apartment_header", "hint_button", "dpad"}) {
+        const hc::Rect h = game.main->getChildByName(hud)->getBounds(&root);
+        const double w = std::min(box.x + box.width, h.x + h.width) - std::max(box.x, h.x);
+        const double d = std::min(box.y + box.height, h.y + h.height) - std::max(box.y, h.y);
+        if (w > 0 && d > 0) covered += w * d;
+      }
+      EXPECT_LT(covered / (box.width * box.height), 0.1) << what;
+    }
   }
 }

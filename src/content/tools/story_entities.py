@@ -376,11 +376,11 @@ GUESTS = [
             (522, "event", 200902)])),
         g(GMR, 780, 520, "sf", OUT, talk("I'm going, I'm going. Don't post it. Please."))]),
     (109, "Nate", "Puzzle10", [
-        g(GMR, 300, 480, "stsr", TI, talk_items("I buy and sell. Mostly I sell. You got anything shiny?", [
+        g(GMR, 420, 440, "stsr", TI, talk_items("I buy and sell. Mostly I sell. You got anything shiny?", [
             (525, "event", 201003)])),
-        g(GMR, 300, 480, "sf", OUT, talk("Pleasure doing business. Now I'm out of cash and out of reasons."))]),
+        g(GMR, 420, 440, "sf", OUT, talk("Pleasure doing business. Now I'm out of cash and out of reasons."))]),
     (110, "Walter", "Puzzle11", [
-        g(HB, 350, 300, "stsr", TI, talk_items("OCCUPIED! And who used the last of the toilet paper?!", [
+        g(HB, 580, 330, "stsr", TI, talk_items("OCCUPIED! And who used the last of the toilet paper?!", [
             (514, "event", 201100)])),
         g(HB, 450, 420, "ssl", [TALK], talk("I'd give that a minute. Or a plunger. Or a priest.")),
         g(HB, 450, 420, "sf", OUT, talk("Thank you, son. Cindy is all yours. Good luck."))]),
@@ -395,12 +395,14 @@ GUESTS = [
         g(KIT, 620, 260, "ssl", [TALK], talk("Theodore can't hear a thing. Something LOUD would wake him up.")),
         g(KIT, 660, 230, "sf", TI, talk_items("Ingredient one: ice cream! Fetch it from your fridge, assistant!", [
             (512, "event", 201202)])),
-        g(KIT, 700, 180, "sb", [TALK], talk("The pan is on the stove. Light the burner, assistant! Quick!")),
-        g(KIT, 700, 180, "sb", TI, talk_items("Now something FIZZY. It's the secret of my fried ice cream soda.", [
+        # Each hand-over moves him out of reach of the spot the item was handed
+        # over from, so he never lands on the player.
+        g(KIT, 790, 185, "sb", [TALK], talk("The pan is on the stove. Light the burner, assistant! Quick!")),
+        g(KIT, 790, 185, "sb", TI, talk_items("Now something FIZZY. It's the secret of my fried ice cream soda.", [
             (507, "event", 201204)])),
         g(KIT, 660, 200, "lift", TI, talk_items("FIRE! Put it out! Put it out with something!", [
             (SPRAY, "event", 201205)])),
-        g(KIT, 620, 260, "sf", [TALK], talk_ev(201206)),
+        g(KIT, 800, 210, "sf", [TALK], talk_ev(201206)),
         g(KIT, 820, 450, "sdr", [TALK], talk("Go away. An artist needs to sulk over his sink.")),
         g(KIT, 820, 450, "sf", OUT, talk("Cancelled. After one episode. The critics never understood me."))]),
     (113, "Cindy", "Puzzle14", [
