@@ -253,7 +253,8 @@ const std::vector<Teleport>& teleports() {
         {"hallwayroom2_teleport02", "HallwayRoom2", box(270, 160, 342, 250), true, {306, 185}},
         {"hallwayroom2_teleport03", "HallwayRoom2", box(20, 235, 110, 335), true, {110, 285}},
         {"hallwayroom2_teleport04", "HallwayRoom2", box(20, 530, 110, 635), true, {70, 610}},
-        // Far enough from the arrival (665, 325) that walking on does not leave.
+        // In the doorway: arrived at (665, 325), the player can turn round and
+        // take a few steps before he leaves.
         {"gameroom_teleport01", "GameRoom", box(785, 275, 850, 385)},
         {"halfbath_teleport01", "HalfBath", box(690, 405, 790, 515)},
         {"kitchen_teleport01", "Kitchen", box(475, 625, 570, 690)},

@@ -389,11 +389,9 @@ void defineBoardClips(Library& lib) {
     lib.defineClip(clip("InventoryMC", 1, std::move(ps)));
   }
 
-  // --- Chat bubble: grows about its registration at (400, 50); the art stays
-  // between the meters and the corner icons, and above the search grid (y 95).
-  // At (400, 50) the bubble keeps clear of the meters on its left and of the
-  // audio button and the online-world logo on its right, so a tap on its
-  // corner is a tap on the bubble.
+  // --- Chat bubble: grows about its registration at (400, 50); the art keeps a
+  // finger's width clear of the meters and the corner icons, so a tap on its
+  // corner is a tap on the bubble, and stays above the search grid (y 95).
   lib.defineClip(clip("ChatBubbleMC", 1,
                       {art(geo([](ShapeGeometry& g) {
                          g.fill(Path().roundRect(-218, -40, 386, 84, 20), kInk.withAlpha(0.35));
