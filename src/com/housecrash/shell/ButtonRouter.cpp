@@ -1,10 +1,10 @@
 #include <cctype>
-#include <charconv>
 #include <string_view>
 
 #include "Main.h"
 #include "com/housecrash/GameObjClass.h"
 #include "platform/Debug.h"
+#include "platform/NumberText.h"
 
 namespace com::housecrash {
 namespace {
@@ -34,9 +34,7 @@ void SetAlpha(hc::DisplayObject* clip, double alpha) {
 
 // A number as the box table writes it: whole numbers without a point.
 void AppendNumber(std::string& out, double v) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  if (ec == std::errc()) out.append(buf, end);
+  hc::appendShortest(out, v);
 }
 
 int InventoryPointer(std::string_view name) {

@@ -1,10 +1,10 @@
 #include "com/housecrash/story/StoryValues.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "platform/Debug.h"
+#include "platform/NumberText.h"
 
 namespace com::housecrash::story {
 
@@ -21,14 +21,8 @@ std::shared_ptr<pugi::xml_document> ParseStoryText(std::string_view text, std::s
 }
 
 double ToNumber(std::string_view text) {
-  if (text.empty()) return 0;
-  const char* first = text.data();
-  const char* last = first + text.size();
-  if (*first == '+') ++first;  // from_chars takes no sign of its own
-  double value = 0;
-  auto [end, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || end != last || !std::isfinite(value)) return 0;
-  return value;
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);  // one '+' is allowed
+  return hc::parseDecimal(text).value_or(0);
 }
 
 int32_t ToInt(std::string_view text) {

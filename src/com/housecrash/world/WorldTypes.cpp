@@ -1,9 +1,7 @@
 #include "com/housecrash/world/WorldTypes.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "platform/Debug.h"
+#include "platform/NumberText.h"
 
 namespace com::housecrash::world {
 
@@ -13,13 +11,12 @@ double WorldNumber(std::string_view text) {
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   if (text.empty()) return 0;
   if (text.front() == '+') text.remove_prefix(1);
-  double value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+  std::optional<double> value = hc::parseDecimal(text);
+  if (!value) {
     hc::debug::trace("world", "not a coordinate: '", text, "'");
     return 0;
   }
-  return value;
+  return *value;
 }
 
 }  // namespace com::housecrash::world
