@@ -3,6 +3,7 @@
 // footprint x0..x1, z0..z1 with height h shows its top face from y z0-h to
 // z1-h and its front face from z1-h to z1.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 

@@ -86,7 +86,9 @@ ClipSymbol crateSymbol(const char* className, int frames, bool wood) {
   };
   if (wood) {
     // Small break 50-60, big break 70-80.
-    for (auto [from, side] : {std::pair{50, 54.0}, std::pair{70, 100.0}}) {
+    for (auto [from, breakSide] : {std::pair{50, 54.0}, std::pair{70, 100.0}}) {
+      // A plain copy: C++20 lambdas may not capture a structured binding everywhere.
+      double side = breakSide;
       std::vector<FlipFrame> frames;
       for (int k = 0; k <= 10; ++k) {
         double t = k / 10.0;
