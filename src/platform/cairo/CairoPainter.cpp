@@ -2,57 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "platform/Debug.h"
 
 namespace hc {
 namespace {
-
-constexpr size_t kNone = static_cast<size_t>(-1);
-
-// Cairo puts its context into a permanent error state when given invalid
-// UTF-8, so every byte sequence is validated here first. Returns the byte
-// length of the sequence at `i` and the code point it stands for: '?' for an
-// invalid sequence (one byte), ' ' for control characters (NUL included).
-size_t decodeUtf8(std::string_view s, size_t i, size_t end, uint32_t& cp) {
-  auto c = static_cast<unsigned char>(s[i]);
-  if (c < 0x80) {
-    cp = (c < 0x20 || c == 0x7f) ? ' ' : c;
-    return 1;
-  }
-  size_t n;
-  uint32_t v, min;
-  if ((c & 0xe0) == 0xc0)
-    n = 2, v = c & 0x1f, min = 0x80;
-  else if ((c & 0xf0) == 0xe0)
-    n = 3, v = c & 0x0f, min = 0x800;
-  else if ((c & 0xf8) == 0xf0)
-    n = 4, v = c & 0x07, min = 0x10000;
-  else {
-    cp = '?';
-    return 1;
-  }
-  if (i + n > end) {
-    cp = '?';
-    return 1;
-  }
-  for (size_t k = 1; k < n; ++k) {
-    auto cc = static_cast<unsigned char>(s[i + k]);
-    if ((cc & 0xc0) != 0x80) {
-      cp = '?';
-      return 1;
-    }
-    v = (v << 6) | (cc & 0x3f);
-  }
-  if (v < min || v > 0x10ffff || (v >= 0xd800 && v <= 0xdfff) || (v >= 0xfdd0 && v <= 0xfdef) ||
-      (v & 0xfffe) == 0xfffe) {
-    cp = '?';
-    return 1;
-  }
-  cp = v;
-  return n;
-}
 
 void appendPath(cairo_t* cr, const Path& path) {
   cairo_new_path(cr);
@@ -78,10 +32,6 @@ void setColor(cairo_t* cr, const Color& c) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, std::clamp(c.a, 0.0, 1.0));
 }
 
-bool isSpace(char c) {
-  return c == ' ' || c == '\t';
-}
-
 }  // namespace
 
 // One face at one size: its vertical metrics and the advance of every code
@@ -95,8 +45,7 @@ struct CairoPainter::FontMetrics {
   cairo_scaled_font_t* scaled = nullptr;  // identity transform, for measuring
   double ascent = 0;
   double descent = 0;
-  double ascii[128];
-  std::unordered_map<uint32_t, double> others;
+  AdvanceCache advances;
 
   ~FontMetrics() {
     if (scaled) cairo_scaled_font_destroy(scaled);
@@ -253,148 +202,56 @@ CairoPainter::FontMetrics& CairoPainter::font(const TextStyle& style) {
   cairo_scaled_font_extents(f->scaled, &fe);
   f->ascent = fe.ascent;
   f->descent = fe.descent;
-  std::fill(std::begin(f->ascii), std::end(f->ascii), -1.0);
   fonts_.push_back(std::move(f));
   return *(lastFont_ = fonts_.back().get());
 }
 
 double CairoPainter::advance(FontMetrics& f, uint32_t cp) {
-  double* slot = nullptr;
-  if (cp < 128) {
-    if (f.ascii[cp] >= 0) return f.ascii[cp];
-    slot = &f.ascii[cp];
-  } else if (auto it = f.others.find(cp); it != f.others.end()) {
-    return it->second;
-  }
-  char buf[5] = {};
-  if (cp < 0x80) {
-    buf[0] = static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    buf[0] = static_cast<char>(0xc0 | (cp >> 6));
-    buf[1] = static_cast<char>(0x80 | (cp & 0x3f));
-  } else if (cp < 0x10000) {
-    buf[0] = static_cast<char>(0xe0 | (cp >> 12));
-    buf[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-    buf[2] = static_cast<char>(0x80 | (cp & 0x3f));
-  } else {
-    buf[0] = static_cast<char>(0xf0 | (cp >> 18));
-    buf[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
-    buf[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-    buf[3] = static_cast<char>(0x80 | (cp & 0x3f));
-  }
-  cairo_text_extents_t te;
-  cairo_scaled_font_text_extents(f.scaled, buf, &te);
-  double a = std::isfinite(te.x_advance) ? te.x_advance : 0;
-  if (slot)
-    *slot = a;
-  else
-    f.others.emplace(cp, a);
-  return a;
+  return f.advances.get(cp, [&f](uint32_t c) {
+    char buf[5] = {};
+    if (c < 0x80) {
+      buf[0] = static_cast<char>(c);
+    } else if (c < 0x800) {
+      buf[0] = static_cast<char>(0xc0 | (c >> 6));
+      buf[1] = static_cast<char>(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+      buf[0] = static_cast<char>(0xe0 | (c >> 12));
+      buf[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+      buf[2] = static_cast<char>(0x80 | (c & 0x3f));
+    } else {
+      buf[0] = static_cast<char>(0xf0 | (c >> 18));
+      buf[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+      buf[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+      buf[3] = static_cast<char>(0x80 | (c & 0x3f));
+    }
+    cairo_text_extents_t te;
+    cairo_scaled_font_text_extents(f.scaled, buf, &te);
+    return std::isfinite(te.x_advance) ? te.x_advance : 0.0;
+  });
+}
+
+TextLayout::Advance CairoPainter::advanceOf(FontMetrics& f) {
+  return [this, &f](uint32_t cp) { return advance(f, cp); };
 }
 
 double CairoPainter::measureText(std::string_view text, const TextStyle& style) {
-  FontMetrics& f = font(style);
-  double w = 0;
-  uint32_t cp;
-  for (size_t i = 0; i < text.size();) {
-    i += decodeUtf8(text, i, text.size(), cp);
-    w += advance(f, cp);
-  }
-  return w;
+  return TextLayout::measure(text, advanceOf(font(style)));
 }
 
-void CairoPainter::layoutParagraph(std::string_view text, size_t begin, size_t end, FontMetrics& f,
-                                   const TextBox& box) {
-  size_t pos = begin;
-  do {
-    size_t lineStart = pos;
-    double w = 0;
-    double inkWidth = 0;  // up to the last non-space character
-    size_t breakAt = kNone;
-    double widthAtBreak = 0;
-    bool prevSpace = false;
-    bool broke = false;
-    uint32_t cp;
-    for (size_t i = pos; i < end;) {
-      size_t n = decodeUtf8(text, i, end, cp);
-      double adv = advance(f, cp);
-      bool space = cp == ' ';
-      if (box.wordWrap) {
-        if (space) {
-          if (!prevSpace && i > lineStart) {
-            breakAt = i;
-            widthAtBreak = w;
-          }
-        } else if (w + adv > box.width && i > lineStart) {
-          // Spaces may hang past the edge; a character may not.
-          if (breakAt != kNone) {
-            lines_.push_back({lineStart, breakAt, widthAtBreak});
-            pos = breakAt;
-            while (pos < end && isSpace(text[pos])) ++pos;
-          } else {
-            lines_.push_back({lineStart, i, w});
-            pos = i;
-          }
-          broke = true;
-          break;
-        }
-      }
-      w += adv;
-      if (!space) inkWidth = w;
-      prevSpace = space;
-      i += n;
-    }
-    if (!broke) {
-      lines_.push_back({lineStart, end, inkWidth});
-      pos = end;
-    }
-  } while (pos < end);
-}
-
-const std::vector<CairoPainter::TextLine>& CairoPainter::layoutText(std::string_view text,
-                                                                    const TextStyle& style,
-                                                                    const TextBox& box) {
-  lines_.clear();
-  FontMetrics& f = font(style);
-  if (!box.multiline) {
-    TextBox oneLine = box;
-    oneLine.wordWrap = false;
-    layoutParagraph(text, 0, text.size(), f, oneLine);
-    return lines_;
-  }
-  size_t p = 0;
-  for (;;) {
-    size_t q = text.find_first_of("\r\n", p);
-    if (q == std::string_view::npos) q = text.size();
-    layoutParagraph(text, p, q, f, box);
-    if (q == text.size()) break;
-    p = q + ((text[q] == '\r' && q + 1 < text.size() && text[q + 1] == '\n') ? 2 : 1);
-  }
-  return lines_;
+const std::vector<TextLine>& CairoPainter::layoutText(std::string_view text, const TextStyle& style,
+                                                      const TextBox& box) {
+  return layout_.layout(text, box, advanceOf(font(style)));
 }
 
 void CairoPainter::drawText(std::string_view text, const TextStyle& style, const TextBox& box) {
   if (hidden_ || text.empty() || !(style.color.a > 0) || !(style.size > 0) || !(box.width > 0) ||
       !(box.height > 0))
     return;
-  layoutText(text, style, box);
+  const std::vector<TextLine>& lines = layoutText(text, style, box);
   FontMetrics& f = font(style);
   double step = style.size + style.leading;
 
-  // Lines below the box are not drawn at all; the clip is only set when some
-  // glyph could reach outside the box, which is rare and costs a mask.
-  size_t shown = 0;
-  bool needClip = false;
-  for (const TextLine& line : lines_) {
-    double top = static_cast<double>(shown) * step;
-    if (shown > 0 && top >= box.height) break;
-    double x = style.align == TextAlign::Left     ? 0
-               : style.align == TextAlign::Center ? (box.width - line.width) / 2
-                                                  : box.width - line.width;
-    if (x - 1 < 0 || x + line.width + 1 > box.width || top + f.ascent + f.descent > box.height)
-      needClip = true;
-    ++shown;
-  }
+  auto [shown, needClip] = TextLayout::fit(lines, style, box, f.ascent, f.descent);
   if (needClip) {
     cairo_save(cr_);
     cairo_new_path(cr_);
@@ -405,21 +262,10 @@ void CairoPainter::drawText(std::string_view text, const TextStyle& style, const
   cairo_set_font_size(cr_, style.size);
   setColor(cr_, style.color);
   for (size_t k = 0; k < shown; ++k) {
-    const TextLine& line = lines_[k];
-    lineBuffer_.clear();
-    uint32_t cp;
-    for (size_t i = line.begin; i < line.end;) {
-      size_t n = decodeUtf8(text, i, line.end, cp);
-      if (cp < 0x80)
-        lineBuffer_.push_back(static_cast<char>(cp));
-      else
-        lineBuffer_.append(text.data() + i, n);
-      i += n;
-    }
+    const TextLine& line = lines[k];
+    TextLayout::lineText(text, line, lineBuffer_);
     if (lineBuffer_.empty()) continue;
-    double x = style.align == TextAlign::Left     ? 0
-               : style.align == TextAlign::Center ? (box.width - line.width) / 2
-                                                  : box.width - line.width;
+    double x = TextLayout::lineX(style.align, box.width, line.width);
     cairo_move_to(cr_, x, f.ascent + static_cast<double>(k) * step);
     cairo_show_text(cr_, lineBuffer_.c_str());
   }

@@ -13,18 +13,11 @@
 
 #include "platform/Painter.h"
 #include "platform/Stage.h"
+#include "platform/TextLayout.h"
 
 namespace hc {
 
-// Text layout, as drawText does it:
-//  - without box.multiline the text is one line ('\n', '\r' and '\t' show as
-//    spaces) and box.wordWrap has no effect;
-//  - with multiline, "\n", "\r" and "\r\n" end a line; with wordWrap too, a
-//    line breaks at the last space that keeps it within box.width, and a word
-//    wider than the box breaks between characters;
-//  - each line is aligned within box.width; the first baseline is the font's
-//    ascent below the top of the box, the next ones size + leading lower;
-//  - everything is clipped to the box.
+// Text is laid out by TextLayout (see there) and clipped to its box.
 class CairoPainter : public Painter {
  public:
   // Draws through `cr`, which the caller owns and keeps alive. The painter
@@ -51,11 +44,6 @@ class CairoPainter : public Painter {
   // Width in pixels of one line of text in this style (no wrapping).
   double measureText(std::string_view text, const TextStyle& style);
   // The lines drawText would draw: byte ranges into `text` and their widths.
-  struct TextLine {
-    size_t begin = 0;
-    size_t end = 0;
-    double width = 0;
-  };
   const std::vector<TextLine>& layoutText(std::string_view text, const TextStyle& style,
                                           const TextBox& box);
 
@@ -65,8 +53,7 @@ class CairoPainter : public Painter {
   struct FontMetrics;
   FontMetrics& font(const TextStyle& style);
   double advance(FontMetrics& f, uint32_t codepoint);
-  void layoutParagraph(std::string_view text, size_t begin, size_t end, FontMetrics& f,
-                       const TextBox& box);
+  TextLayout::Advance advanceOf(FontMetrics& f);
 
   cairo_t* cr_;
   bool hidden_ = false;               // under a singular transform
@@ -75,8 +62,8 @@ class CairoPainter : public Painter {
   std::vector<std::unique_ptr<FontMetrics>> fonts_;
   FontMetrics* lastFont_ = nullptr;
   cairo_font_options_t* fontOptions_ = nullptr;
-  std::vector<TextLine> lines_;  // reused by every layout
-  std::string lineBuffer_;       // NUL-terminated copy of one line for Cairo
+  TextLayout layout_;
+  std::string lineBuffer_;  // NUL-terminated copy of one line for Cairo
 };
 
 // A pixel buffer with a painter on it: the desktop's frame and the headless
