@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, then builds and runs every test twice: an optimised
-# build, and an AddressSanitizer + UndefinedBehaviorSanitizer build.
+# build, and an AddressSanitizer + UndefinedBehaviorSanitizer build; then the
+# web build and its test in headless chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -20,3 +21,9 @@ for preset in release asan; do
   echo "=== $preset tests ==="
   ctest --preset "$preset" -j "$jobs" --timeout 300
 done
+
+echo "=== web build ==="
+HC_JOBS=$jobs ./scripts/web.sh --build-only
+echo "=== web tests ==="
+HC_HEADLESS_EXE=$PWD/build/release/src/players/headless/housecrash-headless \
+  node --test web/test/web.test.mjs

@@ -59,6 +59,11 @@ class Services {
   }
 };
 
+// Addresses a player hands to the browser: http, https and mailto only.
+// Anything else (a file path, a script address, a bare word that an opener
+// would read as one of its options) is refused.
+bool isOpenableUrl(const std::string& url);
+
 // Services with no device behind them: remembers what was asked (tests, headless).
 class RecordingServices : public Services {
  public:

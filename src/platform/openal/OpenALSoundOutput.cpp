@@ -2,7 +2,10 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+// The browser's OpenAL has none of OpenAL Soft's extensions.
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#endif
 
 #include <algorithm>
 #include <climits>
@@ -65,6 +68,9 @@ std::unique_ptr<OpenALSoundOutput> OpenALSoundOutput::open(const char* deviceNam
 
 std::unique_ptr<OpenALSoundOutput> OpenALSoundOutput::openLoopback(
     const OpenALSoundOutputDef& def) {
+#if !defined(ALC_SOFT_loopback)
+  return nullptr;
+#else
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
   auto openFn = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
       alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
@@ -89,6 +95,7 @@ std::unique_ptr<OpenALSoundOutput> OpenALSoundOutput::openLoopback(
   auto out = std::unique_ptr<OpenALSoundOutput>(new OpenALSoundOutput(device, context, true, def));
   out->renderFn_ = reinterpret_cast<void*>(renderFn);
   return out;
+#endif
 }
 
 OpenALSoundOutput::OpenALSoundOutput(void* device, void* context, bool loopback,
@@ -99,12 +106,16 @@ OpenALSoundOutput::OpenALSoundOutput(void* device, void* context, bool loopback,
       maxSources_(std::max(1, def.maxSources)) {
   // Reserved so that play() never reallocates once the pool has grown.
   voices_.reserve(static_cast<size_t>(maxSources_));
+#if defined(ALC_CONNECTED)
   canDetectLoss_ = alcIsExtensionPresent(dev(device_), "ALC_EXT_disconnect") == ALC_TRUE;
+#endif
+#if defined(AL_SOFT_deferred_updates)
   if (alIsExtensionPresent("AL_SOFT_deferred_updates")) {
     deferFn_ = alGetProcAddress("alDeferUpdatesSOFT");
     processFn_ = alGetProcAddress("alProcessUpdatesSOFT");
     if (!deferFn_ || !processFn_) deferFn_ = processFn_ = nullptr;
   }
+#endif
 }
 
 OpenALSoundOutput::~OpenALSoundOutput() {
@@ -285,10 +296,14 @@ uint32_t OpenALSoundOutput::play(std::shared_ptr<const PcmBuffer> pcm, const std
   }
   // OpenAL Soft 1.19 misplaces an offset set before play, so it is set just
   // after, in one batch where the library can batch.
+#if defined(AL_SOFT_deferred_updates)
   if (deferFn_) reinterpret_cast<LPALDEFERUPDATESSOFT>(deferFn_)();
+#endif
   alSourcePlay(v->source);
   if (offset >= 1) alSourcei(v->source, AL_SAMPLE_OFFSET, static_cast<ALint>(offset));
+#if defined(AL_SOFT_deferred_updates)
   if (processFn_) reinterpret_cast<LPALPROCESSUPDATESSOFT>(processFn_)();
+#endif
   if (alGetError() != AL_NO_ERROR) {
     debug::trace(kTrace, "could not start ", name);
     release(*v);
@@ -337,6 +352,7 @@ void OpenALSoundOutput::update() {
 }
 
 void OpenALSoundOutput::checkDevice() {
+#if defined(ALC_CONNECTED)
   if (!canDetectLoss_ || lost_) return;
   ALCint connected = ALC_TRUE;
   alcGetIntegerv(dev(device_), ALC_CONNECTED, 1, &connected);
@@ -344,15 +360,20 @@ void OpenALSoundOutput::checkDevice() {
   lost_ = true;
   debug::trace(kTrace, "audio device lost; sound is off");
   for (Voice& v : voices_) release(v);
+#endif
 }
 
 // --- Extras --------------------------------------------------------------------
 
 bool OpenALSoundOutput::render(float* out, int frames) {
   if (!loopback_ || !renderFn_ || frames <= 0) return false;
+#if defined(ALC_SOFT_loopback)
   makeCurrent();
   reinterpret_cast<LPALCRENDERSAMPLESSOFT>(renderFn_)(dev(device_), out, frames);
   return true;
+#else
+  return false;
+#endif
 }
 
 OpenALChannelState OpenALSoundOutput::channelState(uint32_t channel) const {

@@ -102,13 +102,14 @@ class OpenALSoundOutput : public SoundOutput {
   void release(Voice& v);
   void checkDevice();
 
-  void* device_;               // ALCdevice*
-  void* context_;              // ALCcontext*
-  void* renderFn_ = nullptr;   // alcRenderSamplesSOFT, loopback only
-  void* deferFn_ = nullptr;    // alDeferUpdatesSOFT
-  void* processFn_ = nullptr;  // alProcessUpdatesSOFT
+  void* device_;              // ALCdevice*
+  void* context_;             // ALCcontext*
+  void* renderFn_ = nullptr;  // alcRenderSamplesSOFT, loopback only
+  // Unused where the AL has no such extensions (the browser's).
+  [[maybe_unused]] void* deferFn_ = nullptr;    // alDeferUpdatesSOFT
+  [[maybe_unused]] void* processFn_ = nullptr;  // alProcessUpdatesSOFT
   bool loopback_;
-  bool canDetectLoss_ = false;
+  [[maybe_unused]] bool canDetectLoss_ = false;
   bool lost_ = false;
   bool sourceLimitReached_ = false;
   int maxSources_;

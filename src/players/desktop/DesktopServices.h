@@ -10,10 +10,7 @@ namespace hc::desktop {
 // was compiled.
 const char* compiledArchitecture();
 
-// Addresses the desktop hands to the system browser: http, https and mailto
-// only. Anything else (a file path, a bare word that the opener would read as
-// one of its options) is refused.
-bool isOpenableUrl(const std::string& url);
+using hc::isOpenableUrl;
 
 class DesktopServices : public Services {
  public:
