@@ -205,3 +205,38 @@ test('links open in a new tab, cut off from the game page', async () => {
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+test('the stage scales to the window with bars, and the pointer lands where it shows', async () => {
+  const page = await openPage(browser, '?frames=manual&seed=1');
+  await page.setViewportSize({ width: 1000, height: 600 });
+  await run(page, 129);
+  const box = await page.evaluate(() => {
+    const r = Module.canvas.getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height };
+  });
+  assert.deepEqual(box, { x: 100, y: 0, width: 800, height: 600 });
+  assert.deepEqual((await dump(page)).web.canvasPixels, [800, 600]);
+
+  // Stage point -> page point at 800/640 = 1.25 from the bar's edge.
+  const [sx, sy] = await centre(page, 'play_button');
+  await page.mouse.move(100 + sx * 1.25, sy * 1.25);
+  await run(page, 1);
+  assert.equal(await page.evaluate(() => Module.canvas.style.cursor), 'pointer');
+  await page.mouse.move(50, 300);  // over the bar
+  await run(page, 1);
+  assert.equal(await page.evaluate(() => Module.canvas.style.cursor), 'default');
+
+  // Play, then New Game, pressed at their scaled places, start the game.
+  for (const path of ['play_button', 'newgame_button']) {
+    const [x, y] = await centre(page, path);
+    await page.mouse.move(100 + x * 1.25, y * 1.25);
+    await page.mouse.down();
+    await run(page, 1);
+    await page.mouse.up();
+    await run(page, 4);
+  }
+  await run(page, 10);
+  assert.equal((await dump(page)).pFrontend_Status, 'FadeInRoom');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
