@@ -110,7 +110,7 @@ void appendShortest(std::string& out, double v) {
       out += '.';
       out.append(digits, 1);
     }
-    char e[8];
+    char e[16];
     std::snprintf(e, sizeof e, "e%c%0*d", exp10 < 0 ? '-' : '+', expDigits, std::abs(exp10));
     out += e;
   } else if (exp10 < 0) {
