@@ -9,13 +9,13 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "assets/Assets.h"
 #include "com/housecrash/GameObjClass.h"
-#include "platform/Debug.h"
 #include "platform/Platform.h"
 #include "platform/canvas/CanvasPainter.h"
 #include "platform/openal/OpenALSoundOutput.h"
@@ -109,8 +109,7 @@ class CountingSoundOutput : public SoundOutput {
   uint32_t play(std::shared_ptr<const PcmBuffer> pcm, const std::string& name, double startMs,
                 uint32_t loops, double volume) override {
     uint32_t id = out_->play(std::move(pcm), name, startMs, loops, volume);
-    nlohmann::json& n = plays_[name];
-    n = n.is_number() ? n.get<int>() + 1 : 1;
+    ++plays_[name];
     if (id != 0) ++heard_;
     return id;
   }
@@ -129,7 +128,7 @@ class CountingSoundOutput : public SoundOutput {
 
  private:
   std::unique_ptr<SoundOutput> out_;
-  nlohmann::json plays_ = nlohmann::json::object();
+  std::map<std::string, int, std::less<>> plays_;
   int heard_ = 0;  // plays the output accepted
 };
 
