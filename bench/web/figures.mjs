@@ -70,7 +70,7 @@ try {
     await replay(room, script, 129);
     await room.screenshot({ path: join(shots, 'web_title.png') });
   }
-  await replay(room, script, 175);
+  await replay(room, script, 199);
   if (shots) await room.screenshot({ path: join(shots, 'web_chat_bubble.png') });
   await replay(room, script, 630);
   if (shots) await room.screenshot({ path: join(shots, 'web_room1.png') });

@@ -123,10 +123,10 @@ test('Play then New Game reaches play; Ruro walks right and on into Room1', asyn
   const bubblePng = join(scratch, 'bubble.png');
   const roomPng = join(scratch, 'room1.png');
   execFileSync(headless, ['--frames', '630', '--seed', '1', '--records', join(scratch, 'walk'),
-    '--script', walk, '--shot', `175:${bubblePng}`, '--shot', `630:${roomPng}`],
+    '--script', walk, '--shot', `199:${bubblePng}`, '--shot', `630:${roomPng}`],
     { stdio: ['ignore', 'ignore', 'pipe'] });
 
-  await replay(page, script, 175);
+  await replay(page, script, 199);
   assert.notEqual((await dump(page)).UIChatBubbleState, '1');
   await expectLooksLike(t, page, bubblePng, 'chat bubble');
 
