@@ -29,11 +29,11 @@ const run = (page, frames) => page.evaluate((n) => Module.hcRun(n), frames);
 const centre = (page, path) => page.evaluate((p) => Module.hcCentre(p), path);
 
 // Presses and releases a clip through the page's own mouse, a frame apart,
-// as the headless scripts do.
-async function click(page, path) {
+// as the headless scripts do; `left` and `scale` place the stage on the page.
+async function click(page, path, { left = 0, scale = 1 } = {}) {
   const at = await centre(page, path);
   assert.ok(at, `no clip ${path}`);
-  await page.mouse.move(at[0], at[1]);
+  await page.mouse.move(left + at[0] * scale, at[1] * scale);
   await page.mouse.down();
   await run(page, 1);
   await page.mouse.up();
@@ -228,11 +228,7 @@ test('the stage scales to the window with bars, and the pointer lands where it s
 
   // Play, then New Game, pressed at their scaled places, start the game.
   for (const path of ['play_button', 'newgame_button']) {
-    const [x, y] = await centre(page, path);
-    await page.mouse.move(100 + x * 1.25, y * 1.25);
-    await page.mouse.down();
-    await run(page, 1);
-    await page.mouse.up();
+    await click(page, path, { left: 100, scale: 1.25 });
     await run(page, 4);
   }
   await run(page, 10);
