@@ -15,7 +15,7 @@ namespace story = com::housecrash::story;
 
 namespace {
 
-volatile int64_t sink;  // keeps the lookups from being optimised away
+volatile double sink;  // keeps the lookups from being optimised away
 
 void Entities(std::string_view text) {
   auto doc = StoryEntitiesXML::Parse(text);

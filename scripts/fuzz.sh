@@ -41,7 +41,7 @@ for i in "${!targets[@]}"; do
   t=${targets[$i]}
   status=0
   wait "${pids[$i]}" || status=$?
-  runs_done=$(awk -F: '/stat::number_of_executed_units/ {gsub(/ /, "", $2); print $2}' "$runs/$t/log")
+  runs_done=$(awk '/stat::number_of_executed_units/ {print $NF}' "$runs/$t/log")
   echo "fuzz: $t: ${runs_done:-?} inputs in ${seconds} s, status $status"
   if [ "$status" -ne 0 ]; then
     failed=1
