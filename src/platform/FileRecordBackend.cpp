@@ -34,10 +34,11 @@ bool syncPath(const fs::path& p, bool directory) {
 }
 
 // "NAME.json.tmpN": what store() writes before the rename.
-bool temporaryName(const std::string& file) {
-  auto mark = file.find(".json.tmp");
-  if (mark == std::string::npos || !plainName(std::string_view(file).substr(0, mark))) return false;
-  std::string_view number = std::string_view(file).substr(mark + 9);
+bool temporaryName(std::string_view file) {
+  constexpr std::string_view kMark = ".json.tmp";
+  auto mark = file.find(kMark);
+  if (mark == std::string_view::npos || !plainName(file.substr(0, mark))) return false;
+  std::string_view number = file.substr(mark + kMark.size());
   if (number.empty()) return false;
   for (char c : number)
     if (!std::isdigit(static_cast<unsigned char>(c))) return false;

@@ -198,7 +198,9 @@ TEST(FileRecords, TooDeepOrTooLargeIsUnreadableAndKeptAside) {
     SharedRecord& rec = store.getLocal(c.record);
     EXPECT_EQ(rec.size() > 0, c.readable);
     EXPECT_EQ(KeptAside(dir.path, file), !c.readable);
-    if (c.readable) EXPECT_EQ(rec.size(), c.text.size());
+    if (c.readable) {
+      EXPECT_EQ(rec.size(), c.text.size());
+    }
     // What the game does next with the record: write it, as at the first unlock.
     rec.data["pAchievementObjList"] = {{"FirstStrike", true}};
     EXPECT_TRUE(rec.flush());

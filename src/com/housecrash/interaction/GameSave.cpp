@@ -1,4 +1,5 @@
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -182,9 +183,8 @@ struct SaveLimits {
   explicit SaveLimits(const pugi::xml_document& entities) {
     const pugi::xml_node girlfriend = StoryEntitiesXML::EntityByID(entities, 400);
     for (pugi::xml_node puzzle : girlfriend.children("Puzzle")) {
-      int32_t lines = 0;
-      for (pugi::xml_node line : puzzle.children("TEXT")) lines += line ? 1 : 0;
-      hintLines.push_back(lines);
+      const auto lines = puzzle.children("TEXT");
+      hintLines.push_back(static_cast<int32_t>(std::distance(lines.begin(), lines.end())));
     }
     for (pugi::xml_node e : StoryEntitiesXML::Root(entities).children("StoryEntity"))
       for (pugi::xml_node state : e.children("State"))
@@ -246,7 +246,7 @@ bool CheckRanges(const SaveSnapshot& s, const pugi::xml_document& entities) {
     return Fails("pZevavavisPatienceMax", "not 300 to 600");
   if (s.pZevavavisPatience &&
       (*s.pZevavavisPatience < kLowestPatience || *s.pZevavavisPatience > max))
-    return Fails("pZevavavisPatience", "outside 0 and its maximum");
+    return Fails("pZevavavisPatience", "below what a search leaves or above its maximum");
   if (s.pEntity_RegistryList)
     for (const auto& [key, entry] : *s.pEntity_RegistryList) {
       // The key names the entity and the index finds it: both must agree, or
