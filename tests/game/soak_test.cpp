@@ -194,7 +194,7 @@ TEST(Soak, RandomPlayNeverBreaksTheGame) {
   // What the run reached, to judge how far random input gets.
   std::printf(
       "soak: %lld frames, seed %llu, %lld in play, %zu rooms, %zu front-end states, "
-      "display tree up to %zu objects (%zu at the loader)\n",
+      "display tree up to %zu objects (%zu at frame 100)\n",
       static_cast<long long>(frames), static_cast<unsigned long long>(seed),
       static_cast<long long>(playFrames), rooms.size(), states.size(), mostObjects, objectsAtTitle);
 }
