@@ -113,7 +113,7 @@ TEST(Soak, RandomPlayNeverBreaksTheGame) {
   bool active = true;
   int64_t lockedSinceMs = -1;
   size_t mostObjects = 0;
-  size_t objectsAtTitle = 0;
+  size_t objectsAtFirstCount = 0;
   int64_t playFrames = 0;
   std::set<std::string> rooms, states;
 
@@ -185,9 +185,9 @@ TEST(Soak, RandomPlayNeverBreaksTheGame) {
           for (const auto& child : c->children()) count(*child);
       };
       count(stage.root());
-      if (objectsAtTitle == 0) objectsAtTitle = objects;
+      if (objectsAtFirstCount == 0) objectsAtFirstCount = objects;
       mostObjects = std::max(mostObjects, objects);
-      ASSERT_LT(objects, 20 * objectsAtTitle)
+      ASSERT_LT(objects, 20 * objectsAtFirstCount)
           << "frame " << f << ": the display tree keeps growing";
     }
   }
@@ -196,5 +196,6 @@ TEST(Soak, RandomPlayNeverBreaksTheGame) {
       "soak: %lld frames, seed %llu, %lld in play, %zu rooms, %zu front-end states, "
       "display tree up to %zu objects (%zu at frame 100)\n",
       static_cast<long long>(frames), static_cast<unsigned long long>(seed),
-      static_cast<long long>(playFrames), rooms.size(), states.size(), mostObjects, objectsAtTitle);
+      static_cast<long long>(playFrames), rooms.size(), states.size(), mostObjects,
+      objectsAtFirstCount);
 }
