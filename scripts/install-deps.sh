@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth x11-utils imagemagick
+  clang libclang-rt-14-dev
 )
 
 missing=()

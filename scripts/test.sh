@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, then builds and runs every test twice: an optimised
 # build, and an AddressSanitizer + UndefinedBehaviorSanitizer build; then the
-# web build and its test in headless chromium.
+# web build and its test in headless chromium, and each fuzz target briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -27,3 +27,7 @@ HC_JOBS=$jobs ./scripts/web.sh --build-only
 echo "=== web tests ==="
 HC_HEADLESS_EXE=$PWD/build/release/src/players/headless/housecrash-headless \
   node --test web/test/web.test.mjs
+
+# Each fuzz target for a short fixed time (./scripts/fuzz.sh runs longer ones).
+echo "=== fuzz ==="
+./scripts/fuzz.sh 30

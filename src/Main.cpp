@@ -12,7 +12,7 @@ Main::Main(hc::Platform& platform)
 Main::~Main() = default;
 
 void Main::gameLoop() {
-  auto reading = static_cast<int32_t>(platform_->clock.nowMs());
+  const int64_t reading = platform_->clock.nowMs();
   gTimeinterval = reading - gLastMilliseconds;
   gLastMilliseconds = reading;
 }

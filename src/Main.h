@@ -21,8 +21,9 @@ class Main : public hc::MovieClip {
   // Frame callback 1: the milliseconds since the previous frame.
   void gameLoop();
 
-  int32_t gTimeinterval = 0;
-  int32_t gLastMilliseconds = 0;
+  // 64 bits: a desktop clock counts from boot and passes 2^31 ms in 25 days.
+  int64_t gTimeinterval = 0;
+  int64_t gLastMilliseconds = 0;
 
   hc::Platform& platform() const { return *platform_; }
   com::housecrash::GameObjClass& game() const { return *game_; }

@@ -92,7 +92,7 @@ ClipSymbol crateSymbol(const char* className, int frames, bool wood) {
       std::vector<FlipFrame> frames;
       for (int k = 0; k <= 10; ++k) {
         double t = k / 10.0;
-        frames.push_back({geo([side, t](ShapeGeometry& g) { drawBreak(g, side, t); })});
+        frames.push_back({geo([side = side, t](ShapeGeometry& g) { drawBreak(g, side, t); })});
       }
       flipbook(s, "anim", from, std::move(frames));
       stopAt(from + 10);

@@ -51,6 +51,16 @@ void enable(std::string_view channel) {
     s.channels.emplace(channel);
 }
 
+void enableList(std::string_view channels) {
+  while (!channels.empty()) {
+    size_t comma = channels.find(',');
+    std::string_view channel = channels.substr(0, comma);
+    if (!channel.empty()) enable(channel);
+    if (comma == std::string_view::npos) break;
+    channels.remove_prefix(comma + 1);
+  }
+}
+
 void disableAll() {
   auto& s = traceState();
   std::lock_guard lock(s.mutex);

@@ -25,6 +25,8 @@ void assertFailed(const char* file, int line, const std::string& message);
 namespace debug {
 
 void enable(std::string_view channel);
+// Enables each channel of a comma-separated list, as HC_TRACE gives it.
+void enableList(std::string_view channels);
 void disableAll();
 bool enabled(std::string_view channel);
 using Sink = std::function<void(std::string_view channel, std::string_view line)>;

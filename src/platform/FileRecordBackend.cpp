@@ -1,12 +1,13 @@
 #include "platform/FileRecordBackend.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include "platform/Debug.h"
 
@@ -32,12 +33,39 @@ bool syncPath(const fs::path& p, bool directory) {
   return ok;
 }
 
+// "NAME.json.tmpN": what store() writes before the rename.
+bool temporaryName(std::string_view file) {
+  constexpr std::string_view kMark = ".json.tmp";
+  auto mark = file.find(kMark);
+  if (mark == std::string_view::npos || !plainName(file.substr(0, mark))) return false;
+  std::string_view number = file.substr(mark + kMark.size());
+  if (number.empty()) return false;
+  for (char c : number)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
 }  // namespace
 
 FileRecordBackend::FileRecordBackend(fs::path folder) : folder_(std::move(folder)) {
   std::error_code ec;
   fs::create_directories(folder_, ec);
+  removeLeftovers();
   writer_ = std::thread([this] { run(); });
+}
+
+void FileRecordBackend::removeLeftovers() {
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder_, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    std::error_code typeError;
+    if (!temporaryName(file) || !it->is_regular_file(typeError)) continue;
+    std::error_code removeError;
+    fs::remove(it->path(), removeError);
+    debug::trace("records", "removed leftover ", file,
+                 removeError ? " failed: " + removeError.message() : "");
+  }
 }
 
 FileRecordBackend::~FileRecordBackend() {
@@ -54,14 +82,47 @@ fs::path FileRecordBackend::pathOf(std::string_view name) const {
 }
 
 std::optional<std::string> FileRecordBackend::load(std::string_view name) {
-  if (!plainName(name)) return std::nullopt;
+  RecordRead r = read(name);
+  if (r.kind != RecordRead::Kind::Text) return std::nullopt;
+  return std::move(r.text);
+}
+
+RecordRead FileRecordBackend::read(std::string_view name) {
+  if (!plainName(name)) return {};
   waitIdle();  // a pending rename must not make us read the older text
-  std::ifstream in(pathOf(name), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+  auto failed = [&](std::string why) {
+    if (onReadFailure) onReadFailure(name, why);
+    return RecordRead{RecordRead::Kind::Failed, {}, std::move(why)};
+  };
+  auto unreadable = [](std::string why) {
+    return RecordRead{RecordRead::Kind::Unreadable, {}, std::move(why)};
+  };
+  // Non-blocking, so a FIFO in the record's place cannot hold the game at open().
+  int fd = ::open(pathOf(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    if (errno == ENOENT) return {};
+    return failed(std::strerror(errno));
+  }
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return failed(std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return unreadable("not a regular file");
+  if (static_cast<uint64_t>(info.st_size) > kMaxRecordBytes) return unreadable("too large");
+  // Read to the end, but never past the limit: the file may grow meanwhile.
+  std::string text;
+  char buffer[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return failed(std::strerror(errno));
+    if (n == 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+    if (text.size() > kMaxRecordBytes) return unreadable("too large");
+  }
+  return {RecordRead::Kind::Text, std::move(text), {}};
 }
 
 bool FileRecordBackend::store(std::string_view name, std::string_view text) {
@@ -117,21 +178,43 @@ void FileRecordBackend::quarantine(std::string_view name) {
 void FileRecordBackend::enqueue(Job job) {
   {
     std::lock_guard lock(mutex_);
+    // Only the newest text of a record matters: an older write still waiting
+    // would only cost a sync and a rename.
+    for (auto it = jobs_.begin(); it != jobs_.end();) {
+      if (it->target != job.target) {
+        ++it;
+        continue;
+      }
+      if (it->kind == Job::Kind::Commit) {
+        std::error_code ec;
+        fs::remove(it->temp, ec);
+      }
+      it = jobs_.erase(it);
+    }
     jobs_.push_back(std::move(job));
   }
   wake_.notify_all();
 }
 
+void FileRecordBackend::holdWrites(bool hold) {
+  {
+    std::lock_guard lock(mutex_);
+    held_ = hold;
+  }
+  wake_.notify_all();
+  idle_.notify_all();
+}
+
 void FileRecordBackend::waitIdle() {
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+  idle_.wait(lock, [this] { return (jobs_.empty() || held_) && !busy_; });
 }
 
 void FileRecordBackend::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-    if (jobs_.empty()) {
+    wake_.wait(lock, [this] { return stopping_ || (!jobs_.empty() && !held_); });
+    if (jobs_.empty() || (held_ && !stopping_)) {
       if (stopping_) return;
       continue;
     }
@@ -156,7 +239,7 @@ void FileRecordBackend::run() {
 
     lock.lock();
     busy_ = false;
-    if (jobs_.empty()) idle_.notify_all();
+    idle_.notify_all();
   }
 }
 

@@ -10,12 +10,28 @@
 
 namespace hc {
 
+// What reading a stored record found.
+struct RecordRead {
+  enum class Kind {
+    Missing,     // no record of that name
+    Text,        // `text` holds it
+    Unreadable,  // there, but not a record (not a plain file, too large): set aside
+    Failed,      // there, but it could not be read now (permissions, I/O): left alone
+  };
+  Kind kind = Kind::Missing;
+  std::string text;
+  std::string why;  // for Unreadable and Failed
+};
+
 // Where record texts live: files (desktop, tests), localStorage (web), memory.
 class RecordBackend {
  public:
   virtual ~RecordBackend() = default;
   // The stored text, or nullopt when there is none (or it cannot be read).
   virtual std::optional<std::string> load(std::string_view name) = 0;
+  // The stored text, telling a missing record from one that cannot be read.
+  // Backends that cannot tell them apart keep the default: load().
+  virtual RecordRead read(std::string_view name);
   // Stores the text in place of the old one; false when it could not be stored.
   // The old text survives any failure (and, on files, a crash) whole.
   virtual bool store(std::string_view name, std::string_view text) = 0;
@@ -39,6 +55,15 @@ class MemoryRecordBackend : public RecordBackend {
   std::map<std::string, std::string, std::less<>> quarantined;
 };
 
+// Limits on what a stored record may be. The game's records are a few
+// kilobytes and nest fewer than 10 levels (the save's search grids are the
+// deepest: record, rooms, room, object, grid, row, cell). The depth limit
+// leaves room for that to grow while keeping every recursive walk of the
+// value (copies, comparisons, serialising) a few dozen calls deep; the size
+// limit keeps a runaway file from filling memory.
+inline constexpr int kMaxRecordDepth = 32;
+inline constexpr size_t kMaxRecordBytes = 1 << 20;
+
 class SharedRecord {
  public:
   // The record's keys; always a JSON object.
@@ -48,8 +73,8 @@ class SharedRecord {
   bool flush();
   // Empties `data` and removes the stored record.
   void clear();
-  // Bytes the record takes when stored; 0 while it holds no key.
-  size_t size() const;
+  // Bytes the record took when last read or written; 0 while it holds no key.
+  size_t size() const { return data.empty() ? 0 : storedBytes_; }
   const std::string& name() const { return name_; }
 
  private:
@@ -58,6 +83,10 @@ class SharedRecord {
       : name_(std::move(name)), backend_(&backend) {}
   std::string name_;
   RecordBackend* backend_;
+  size_t storedBytes_ = 0;
+  // A record that is there but could not be read is never written over in
+  // this run: flush and clear leave the stored text alone.
+  bool keepStored_ = false;
 };
 
 class RecordStore {
@@ -65,7 +94,9 @@ class RecordStore {
   explicit RecordStore(RecordBackend& backend) : backend_(&backend) {}
 
   // The record with this name, read from the backend the first time it is asked
-  // for. Unreadable or non-object text reads as no data and is quarantined.
+  // for. Unreadable, too large, too deeply nested or non-object text reads as
+  // no data and is quarantined. A record the backend could not read now reads
+  // as no data and is kept as it is: nothing is written over it in this run.
   SharedRecord& getLocal(std::string_view name);
 
  private:

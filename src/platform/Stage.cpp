@@ -35,7 +35,8 @@ bool Stage::hasFrameCallback(CallbackId id) const {
 void Stage::tick(int64_t nowMs) {
   // Timeline steps due on the nominal 30/s grid since the previous tick.
   auto step = [](int64_t ms) { return ms * kNominalFps / 1000; };
-  int steps = static_cast<int>(std::max<int64_t>(0, step(nowMs) - step(lastTickMs_)));
+  const int steps =
+      static_cast<int>(std::clamp<int64_t>(step(nowMs) - step(lastTickMs_), 0, kMaxCatchUpSteps));
   lastTickMs_ = std::max(lastTickMs_, nowMs);
   advanceTimelines(*root_, steps);
 

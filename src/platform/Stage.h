@@ -29,6 +29,10 @@ class Stage {
   static constexpr int kWidth = 640;
   static constexpr int kHeight = 480;
   static constexpr int kNominalFps = 30;
+  // Most timeline steps one tick takes: a second's worth. A longer gap is a
+  // stall (a suspended laptop, a debugger), and catching up on all of it
+  // would freeze the frame that follows.
+  static constexpr int kMaxCatchUpSteps = kNominalFps;
 
   Stage();
   // The tree goes first: objects leaving it may still remove their callbacks.

@@ -340,3 +340,24 @@ TEST_F(Hints, WithNoLineToGiveNothingIsSpentAndTheLocksGo) {
 }
 
 }  // namespace
+
+TEST_F(Hints, AHintAskedWhileAnotherLineWaitsEndsOnlyAfterItsOwnLine) {
+  g.pZevavavisPatience = 300;
+  // A line already queued that frees nothing when it closes (a search grid's).
+  g.InitiateUIChatBubble("Ruro", "I found a Remote!", std::nullopt, "Male1", true, false, false);
+  ask();
+  ASSERT_EQ(g.UIChatBubbleList.size(), 2u);
+  // Between the two lines the bubble is idle for a frame: the hint waits on.
+  ASSERT_TRUE(p.stepUntil([&] { return g.UIChatBubbleList.size() == 1; }));
+  EXPECT_EQ(g.pZevavavisHelpState, "3");
+  EXPECT_TRUE(g.pLock_UserInput);
+  // A tap on the hint's line, as the button router takes it: it releases the
+  // arrows and locks movement.
+  ASSERT_TRUE(p.stepUntil([&] { return g.UIChatBubbleState == "4"; }));
+  g.pMouseActions["CHATBUBBLE"] = true;
+  g.stopTouchMovement();
+  finish();
+  EXPECT_TRUE(g.UIChatBubbleList.empty());
+  EXPECT_FALSE(g.pLock_UserInput);
+  EXPECT_FALSE(g.pOptionsMenuLocked);
+}

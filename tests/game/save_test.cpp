@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -189,12 +190,20 @@ TEST(GameSave, ContinueInALaterRunBringsBackThePlaythroughFromTheRecordFile) {
   EXPECT_FALSE(game.g().pGameSavePresent);
 }
 
+// A search grid of unopened, empty cells.
+json Grid(int rows, int cols) {
+  json grid = json::array();
+  for (int r = 0; r < rows; ++r)
+    grid.push_back(json(std::vector<json>(cols, {{"Status", "Unknown"}, {"Item", "None"}})));
+  return grid;
+}
+
 TEST(GameSave, ADamagedRecordIsNoSaveAndLoadsNothing) {
   const json base = {
       {"pMiniGameTopScore", 10500},
       {"pZevavavisPatience", 150.5},
       {"pEntity_RegistryList",
-       {{"eid214", {{"CurrentState", "2"}, {"Type", "StaticObject"}, {"Index", 60}}}}},
+       {{"eid214", {{"CurrentState", "2"}, {"Type", "StaticObject"}, {"Index", 36}}}}},
       {"pRoomObject_RegistryList",
        {{"MasterBath",
          {{"eid214",
@@ -273,6 +282,63 @@ TEST(GameSave, ADamagedRecordIsNoSaveAndLoadsNothing) {
        {{2.5, 500, 0, 450, "Generic01", "sf", "Room1"}},
        false},
       {"counters as a list", "pAchievementObjValues", json::array(), false},
+      // Values of the right kind but out of the range the game gives them.
+      {"a hint pointer at the 32-bit end", "pZevavavisHelpPointer", 2147483647, false},
+      {"a hint pointer past the puzzle's three lines", "pZevavavisHelpPointer", 3, false},
+      {"a negative hint pointer", "pZevavavisHelpPointer", -1, false},
+      {"the last line of a three-line puzzle", "pZevavavisHelpPointer", 2, true},
+      {"puzzle 13 of 12", "pZevavavisHelpActivePuzzle", 13, false},
+      {"puzzle 0", "pZevavavisHelpActivePuzzle", 0, false},
+      {"an unsolved puzzle 13", "pZevavavisHelpPuzzleList", {1, 13}, false},
+      {"a puzzle listed twice", "pZevavavisHelpPuzzleList", {4, 4}, false},
+      {"no puzzle left", "pZevavavisHelpPuzzleList", json::array(), true},
+      {"an unknown hint state", "pZevavavisHelpState", "4", false},
+      {"the hint giver waiting on a line", "pZevavavisHelpState", "3", true},
+      {"a clean count at the 32-bit end", "pApartmentCleanCount", 2147483647, false},
+      {"a negative clean count", "pApartmentCleanCount", -1, false},
+      {"more clean-ups than make 100 percent", "pApartmentCleanCount", 48, true},
+      {"a tutorial stamp at the 64-bit start",
+       "pTutorialValueList",
+       {{"Intro3", true}, {"Delay", std::numeric_limits<int64_t>::min()}},
+       false},
+      {"a tutorial stamp of a long run", "pTutorialValueList", {{"Delay", 9000000000LL}}, true},
+      {"patience of a hundred million", "pZevavavisPatience", 1e8, false},
+      {"patience above its maximum", "pZevavavisPatience", 300.5, false},
+      {"patience just below 0, as an empty cell leaves it", "pZevavavisPatience", -1, true},
+      {"patience far below 0", "pZevavavisPatience", -1000, false},
+      {"a maximum of seven hearts", "pZevavavisPatienceMax", 700, false},
+      {"a maximum below three hearts", "pZevavavisPatienceMax", 200, false},
+      {"a negative top score", "pMiniGameTopScore", -5, false},
+      {"an index that finds another entity",
+       "pEntity_RegistryList",
+       {{"eid214", {{"CurrentState", "2"}, {"Type", "StaticObject"}, {"Index", 37}}}},
+       false},
+      {"an index past the document",
+       "pEntity_RegistryList",
+       {{"eid214", {{"CurrentState", "2"}, {"Type", "StaticObject"}, {"Index", 5000}}}},
+       false},
+      {"a grid larger than any search",
+       "pRoomObject_RegistryList",
+       {{"MasterBath",
+         {{"eid214",
+           {{"SceneClipName", "x"}, {"EntityID", 214}, {"SearchArray", Grid(1, 1000)}}}}}},
+       false},
+      {"a guest row of a puzzle guest",
+       "pGenericNPCSaveList",
+       {{100, 500, 0, 450, "Generic01", "sf", "Room1"}},
+       false},
+      {"a guest row of the generic guest",
+       "pGenericNPCSaveList",
+       {{3, 500, 0, 450, "Generic01", "sf", "Room1"}},
+       true},
+      {"a toss count at the 64-bit end",
+       "pAchievementObjValues",
+       {{"TossCount", std::numeric_limits<int64_t>::max()}},
+       false},
+      {"a negative count of opened cells",
+       "pAchievementObjValues",
+       {{"SearchSpaceOpened", -3}},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -286,6 +352,8 @@ TEST(GameSave, ADamagedRecordIsNoSaveAndLoadsNothing) {
     game.start();
     GameObjClass& g = game.g();
     EXPECT_EQ(g.GameSavePresent(), c.usable);
+    // A save that is no save is still the player's file: it stays as it was.
+    EXPECT_EQ(ReadFile(game.dir.path / "HousecrashSave.json"), record);
     g.LoadGameSave();
     if (c.usable) {
       EXPECT_EQ(g.pActiveLevel, "Room1");

@@ -25,6 +25,19 @@ TEST(FrameTime, FirstFrameMeasuresFromTheClocksZero) {
   EXPECT_EQ(game.main().gLastMilliseconds, 1267);
 }
 
+TEST(FrameTime, IntervalStaysRightPastTheThirtyTwoBitMillisecond) {
+  Game game;
+  // The desktop clock counts from boot: 2^31 ms is less than 25 days.
+  for (int64_t start : {(int64_t{1} << 31) - 10, int64_t{1} << 32, int64_t{1} << 40}) {
+    game.headless.clock.set(start);
+    game.headless.stage.tick(start);
+    game.headless.clock.set(start + 33);
+    game.headless.stage.tick(start + 33);
+    EXPECT_EQ(game.main().gTimeinterval, 33) << start;
+    EXPECT_EQ(game.main().gLastMilliseconds, start + 33);
+  }
+}
+
 TEST(FrameTime, TranslateIncrementScalesAndClamps) {
   Game game;
   struct Case {

@@ -77,6 +77,31 @@ TEST(StageCallbacks, TimelinesStepBeforeCallbacks) {
   EXPECT_EQ(seen, 2);
 }
 
+TEST(StageCallbacks, TimelinesCatchUpAtMostASecondAfterAClockJump) {
+  Stage stage;
+  auto sym = std::make_shared<ClipSymbol>();
+  sym->className = "LongMC";
+  sym->totalFrames = 100000;
+  sym->autoPlay = true;
+  auto clip = std::make_shared<MovieClip>(sym);
+  stage.root().addChild(clip);
+  struct Case {
+    int64_t gapMs;
+    int steps;
+  } cases[] = {{33, 0}, {100, 3}, {1000, 30}, {1001, 30}, {10'000'000, 30}};
+  int64_t now = 0;
+  stage.tick(now);
+  for (const Case& c : cases) {
+    // Realign on the 30/s grid so each gap is measured from a whole step.
+    now = (now / 100 + 1) * 100;
+    stage.tick(now);
+    const int before = clip->currentFrame();
+    now += c.gapMs;
+    stage.tick(now);
+    EXPECT_EQ(clip->currentFrame() - before, c.steps) << c.gapMs << " ms";
+  }
+}
+
 // --- Keys ------------------------------------------------------------------------
 
 TEST(StageKeys, ListenersGetEveryKeyAndDedupeByKey) {

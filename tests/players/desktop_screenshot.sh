@@ -53,10 +53,24 @@ done
 
 # No sound card needed, and records go to a scratch folder, not the user's.
 mkdir -p "$work/data"
-# In a sanitizer build the X and GL driver modules that SDL loads and unloads
-# leave blocks the leak checker cannot name; our own code's leaks are checked
-# by the unit tests.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+# A sanitizer build checks for leaks at exit. SDL loads the GL driver modules
+# for its renderer and unloads them at SDL_Quit; what they keep is reported
+# then from a module that is gone, which no suppression can name. Preloaded
+# modules are never unloaded, so the checker sees them like any other
+# library. The sanitizer runtime has to come first.
+preload=
+asan_runtime=$(ldd "$exe" 2>/dev/null | awk '/libasan\.so/ {print $3; exit}')
+if [ -n "$asan_runtime" ]; then
+  preload=$asan_runtime
+  for module in libGL.so.1 libGLX_mesa.so.0 /usr/lib/*/dri/swrast_dri.so; do
+    case $module in
+      /*) [ -e "$module" ] || continue ;;
+      *) ldconfig -p | grep -q "$module" || continue ;;
+    esac
+    preload="$preload $module"
+  done
+fi
+LD_PRELOAD=$preload \
 DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null \
   XDG_DATA_HOME="$work/data" HOME="$work" \
   "$exe" >"$work/game.log" 2>&1 &

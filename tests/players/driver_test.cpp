@@ -118,8 +118,8 @@ struct CliRun {
 };
 
 // Runs the real executable, as the checks outside the unit tests do.
-CliRun runHeadless(const std::string& args) {
-  std::string cmd = std::string(HC_HEADLESS_EXE) + " " + args + " 2>&1";
+CliRun runHeadless(const std::string& args, const std::string& environment = "") {
+  std::string cmd = environment + " " + std::string(HC_HEADLESS_EXE) + " " + args + " 2>&1";
   CliRun r{0, {}};
   FILE* p = popen(cmd.c_str(), "r");
   std::array<char, 4096> buf;
@@ -168,6 +168,10 @@ TEST(HeadlessDriver, BadInputExitsWithStatusTwo) {
   std::ofstream(bad) << "1 key-down 32\n2 wiggle\n";
   auto missing = dir.path / "missing.txt";
   std::ofstream(missing) << "2 press no_such_clip\n";
+  auto huge = dir.path / "huge.txt";
+  std::ofstream(huge) << "1 key-down " << std::string(100000, '7') << "x\n";
+  auto notFolder = dir.path / "records-file";
+  std::ofstream(notFolder) << "{}";
   struct Case {
     std::string args;
     const char* says;
@@ -177,12 +181,33 @@ TEST(HeadlessDriver, BadInputExitsWithStatusTwo) {
       {"--script " + bad.string(), "bad.txt:2:"},
       {"--script " + (dir.path / "absent.txt").string(), "cannot read script"},
       {"--frames 5 --script " + missing.string(), "missing.txt:1: no instance 'no_such_clip'"},
+      {"--script " + dir.path.string(), "a folder"},
+      {"--script " + bad.string() + "/", "a folder"},
+      {"--script ''", "--script needs a file"},
+      {"--records ''", "--records needs a folder"},
+      {"--records " + notFolder.string(), "--records needs a folder"},
+      {"--script " + huge.string(), "(100001 characters)"},
   };
   for (const Case& c : cases) {
     CliRun r = runHeadless(c.args);
-    EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;
-    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+    EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out.substr(0, 500);
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out.substr(0, 500);
+    // One short line and the usage at most, whatever the input held.
+    EXPECT_LT(r.out.size(), 1000u) << c.args;
   }
+}
+
+TEST(HeadlessDriver, TraceChannelsComeFromHcTrace) {
+  hc::test::TempDir dir;
+  std::ofstream(dir.path / "HousecrashSave.json") << "{ torn";
+  const std::string args = "--frames 130 --records " + dir.path.string();
+  CliRun quiet = runHeadless(args);
+  ASSERT_EQ(quiet.status, 0) << quiet.out;
+  EXPECT_EQ(quiet.out.find("unreadable"), std::string::npos) << quiet.out;
+  std::ofstream(dir.path / "HousecrashSave.json") << "{ torn";
+  CliRun traced = runHeadless(args, "HC_TRACE=save,records");
+  ASSERT_EQ(traced.status, 0) << traced.out;
+  EXPECT_NE(traced.out.find("'HousecrashSave' is unreadable"), std::string::npos) << traced.out;
 }
 
 TEST(HeadlessDriver, WritesScreenshotsAndKeepsRecordsWhereAsked) {

@@ -45,7 +45,16 @@ std::unique_ptr<RecordBackend> openRecords() {
   if (char* pref = SDL_GetPrefPath("housecrash", "housecrash")) {
     std::filesystem::path folder(pref);
     SDL_free(pref);
-    return std::make_unique<FileRecordBackend>(folder);
+    auto files = std::make_unique<FileRecordBackend>(folder);
+    // Such a record is kept as it is and not written this run: say so once.
+    files->onReadFailure = [told = false](std::string_view name, std::string_view why) mutable {
+      if (told) return;
+      told = true;
+      std::fprintf(
+          stderr, "housecrash: cannot read record %.*s (%.*s); progress will not be kept\n",
+          static_cast<int>(name.size()), name.data(), static_cast<int>(why.size()), why.data());
+    };
+    return files;
   }
   std::fprintf(stderr, "housecrash: no folder for records (%s); progress will not be kept\n",
                SDL_GetError());
@@ -298,16 +307,7 @@ class Player {
 
 // HC_TRACE=desktop,records (or "*") turns trace channels on.
 void enableTraceChannels() {
-  const char* list = SDL_getenv("HC_TRACE");
-  if (!list) return;
-  std::string_view rest(list);
-  while (!rest.empty()) {
-    size_t comma = rest.find(',');
-    std::string_view channel = rest.substr(0, comma);
-    if (!channel.empty()) debug::enable(channel);
-    if (comma == std::string_view::npos) break;
-    rest.remove_prefix(comma + 1);
-  }
+  if (const char* list = SDL_getenv("HC_TRACE")) debug::enableList(list);
 }
 
 int run() {

@@ -30,6 +30,40 @@ bool parseReal(std::string_view s, double& out) {
   return end == copy.c_str() + copy.size() && std::isfinite(out);
 }
 
+// A token as a message shows it: quoted, and cut so that a huge line does
+// not flood the terminal.
+std::string shown(std::string_view token) {
+  constexpr size_t kMost = 80;
+  if (token.size() <= kMost) return "'" + std::string(token) + "'";
+  return "'" + std::string(token.substr(0, kMost)) + "...' (" + std::to_string(token.size()) +
+         " characters)";
+}
+
+// Paths the run reads or writes, checked before the game starts.
+bool checkPaths(const Options& o, std::string& error) {
+  std::error_code ec;
+  if (!o.scriptPath.empty()) {
+    const fs::path script(o.scriptPath);
+    const char* why = nullptr;
+    if (o.scriptPath.back() == '/' || fs::is_directory(script, ec))
+      why = "a folder";
+    else if (!fs::exists(script, ec))
+      why = "no such file";
+    else if (!fs::is_regular_file(script, ec))
+      why = "not a regular file";
+    if (why) {
+      error = "cannot read script " + shown(o.scriptPath) + ": " + why;
+      return false;
+    }
+  }
+  if (!o.recordsDir.empty() && fs::exists(o.recordsDir, ec) &&
+      !fs::is_directory(o.recordsDir, ec)) {
+    error = "--records needs a folder, got the file " + shown(o.recordsDir);
+    return false;
+  }
+  return true;
+}
+
 std::vector<std::string> words(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> out;
@@ -81,10 +115,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--seed needs a non-negative whole number, got '" + v + "'";
         return std::nullopt;
       }
-    } else if (a == "--records") {
-      if (!value(o.recordsDir)) return std::nullopt;
-    } else if (a == "--script") {
-      if (!value(o.scriptPath)) return std::nullopt;
+    } else if (a == "--records" || a == "--script") {
+      std::string& path = a == "--records" ? o.recordsDir : o.scriptPath;
+      if (!value(path)) return std::nullopt;
+      if (path.empty()) {
+        error = a + (a == "--records" ? " needs a folder" : " needs a file") + ", got ''";
+        return std::nullopt;
+      }
     } else if (a == "--dump-every") {
       if (!value(v)) return std::nullopt;
       if (!parseNumber(v, o.dumpEvery) || o.dumpEvery < 1) {
@@ -127,7 +164,7 @@ bool parseScript(std::istream& in, const std::string& name, std::vector<ScriptEv
     ScriptEvent e;
     e.line = lineNo;
     if (!parseNumber(w[0], e.frame) || e.frame < 1)
-      return fail("the line must start with a frame number (1 or more), got '" + w[0] + "'");
+      return fail("the line must start with a frame number (1 or more), got " + shown(w[0]));
     if (w.size() < 2) return fail("missing verb after the frame number");
     const std::string& verb = w[1];
     size_t args = w.size() - 2;
@@ -140,7 +177,7 @@ bool parseScript(std::istream& in, const std::string& name, std::vector<ScriptEv
       if (!wantArgs(1, "one key code")) return false;
       e.verb = verb == "key-down" ? Verb::KeyDown : Verb::KeyUp;
       if (!parseNumber(w[2], e.keyCode) || e.keyCode < 0)
-        return fail("key code must be a whole number, got '" + w[2] + "'");
+        return fail("key code must be a whole number, got " + shown(w[2]));
     } else if (verb == "press" || verb == "release" || verb == "click" || verb == "over" ||
                verb == "out") {
       if (!wantArgs(1, "one instance path")) return false;
@@ -154,7 +191,7 @@ bool parseScript(std::istream& in, const std::string& name, std::vector<ScriptEv
       if (!wantArgs(2, "X and Y")) return false;
       e.verb = verb == "pointer-down" ? Verb::PointerDown : Verb::PointerUp;
       if (!parseReal(w[2], e.x) || !parseReal(w[3], e.y))
-        return fail("X and Y must be numbers, got '" + w[2] + "' '" + w[3] + "'");
+        return fail("X and Y must be numbers, got " + shown(w[2]) + " " + shown(w[3]));
     } else if (verb == "activate" || verb == "deactivate") {
       if (!wantArgs(0, "no arguments")) return false;
       e.verb = verb == "activate" ? Verb::Activate : Verb::Deactivate;
@@ -166,9 +203,9 @@ bool parseScript(std::istream& in, const std::string& name, std::vector<ScriptEv
       else if (w[2] == "menu")
         e.phoneKey = PhoneKey::Menu;
       else
-        return fail("phone-key takes back or menu, got '" + w[2] + "'");
+        return fail("phone-key takes back or menu, got " + shown(w[2]));
     } else {
-      return fail("unknown verb '" + verb + "'");
+      return fail("unknown verb " + shown(verb));
     }
     out.push_back(std::move(e));
   }
@@ -182,8 +219,8 @@ bool deliver(HeadlessGame& game, const ScriptEvent& e, const std::string& script
   Stage& stage = game.stage;
   Point at;
   if (!e.path.empty() && !game.centreOf(e.path, at)) {
-    error = scriptName + ":" + std::to_string(e.line) + ": no instance '" + e.path +
-            "' under Main at frame " + std::to_string(e.frame);
+    error = scriptName + ":" + std::to_string(e.line) + ": no instance " + shown(e.path) +
+            " under Main at frame " + std::to_string(e.frame);
     return false;
   }
   switch (e.verb) {
@@ -240,13 +277,17 @@ int runDriver(const std::vector<std::string>& args, std::ostream& out, std::ostr
     out << usage();
     return 0;
   }
+  if (!checkPaths(*options, error)) {
+    err << "housecrash-headless: " << error << "\n";
+    return 2;
+  }
 
   std::vector<ScriptEvent> script;
   std::string scriptName = options->scriptPath;
   if (!scriptName.empty()) {
     std::ifstream in(scriptName);
     if (!in) {
-      err << "housecrash-headless: cannot read script '" << scriptName << "'\n";
+      err << "housecrash-headless: cannot read script " << shown(scriptName) << "\n";
       return 2;
     }
     if (!parseScript(in, scriptName, script, error)) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -7,7 +8,9 @@
 
 #include "Main.h"
 #include "com/housecrash/GameObjClass.h"
+#include "com/housecrash/StoryEntitiesXML.h"
 #include "com/housecrash/interaction/SaveRecord.h"
+#include "com/housecrash/story/StoryValues.h"
 #include "platform/Debug.h"
 
 namespace com::housecrash {
@@ -173,6 +176,108 @@ bool ReadGuestRow(const json& in, GenericNPCRow& out) {
   return in.is_array() && !in.empty() && in[0].is_number_integer() && ReadGenericNPCRow(in, out);
 }
 
+// What the values of a save may point at, from the story-entities document.
+struct SaveLimits {
+  std::vector<int32_t> hintLines;  // per puzzle, in order
+  int32_t gridRows = 0, gridCols = 0;
+  explicit SaveLimits(const pugi::xml_document& entities) {
+    const pugi::xml_node girlfriend = StoryEntitiesXML::EntityByID(entities, 400);
+    for (pugi::xml_node puzzle : girlfriend.children("Puzzle")) {
+      const auto lines = puzzle.children("TEXT");
+      hintLines.push_back(static_cast<int32_t>(std::distance(lines.begin(), lines.end())));
+    }
+    for (pugi::xml_node e : StoryEntitiesXML::Root(entities).children("StoryEntity"))
+      for (pugi::xml_node state : e.children("State"))
+        if (pugi::xml_node search = state.child("Actions").child("SEARCH")) {
+          gridRows = std::max(gridRows, story::ToInt(story::ChildText(search, "ARRAYROW")));
+          gridCols = std::max(gridCols, story::ToInt(story::ChildText(search, "ARRAYCOL")));
+        }
+  }
+};
+
+// The meter shows 100 x count / 47 in 32 bits; the game only ever adds clean-ups.
+constexpr int32_t kMaxCleanCount = std::numeric_limits<int32_t>::max() / 100;
+constexpr int32_t kMinPatienceMax = 300, kMaxPatienceMax = 600;
+// An empty cell takes 50 from as little as 49.
+constexpr double kLowestPatience = -1;
+
+bool Fails(const char* key, const char* why) {
+  hc::debug::trace(kChannel, "save key ", key, " out of range: ", why);
+  return false;
+}
+
+// Every value against the range the game can give it, so that nothing read
+// here can overflow or point past its list later.
+bool CheckRanges(const SaveSnapshot& s, const pugi::xml_document& entities) {
+  const SaveLimits limits(entities);
+  const auto puzzles = static_cast<int32_t>(limits.hintLines.size());
+  if (s.pMiniGameTopScore && *s.pMiniGameTopScore < 0) return Fails("pMiniGameTopScore", "< 0");
+  if (s.pTutorialValueList)
+    if (auto delay = s.pTutorialValueList->find("Delay");
+        delay != s.pTutorialValueList->end() && delay->get<int64_t>() < 0)
+      return Fails("pTutorialValueList", "a Delay before the clock's start");
+  const int32_t active = s.pZevavavisHelpActivePuzzle.value_or(1);
+  if (active < 1 || active > std::max(puzzles, 1))
+    return Fails("pZevavavisHelpActivePuzzle", "no such puzzle");
+  if (s.pZevavavisHelpPointer) {
+    // Zero at any time; otherwise the next of the active puzzle's lines.
+    const int32_t pointer = *s.pZevavavisHelpPointer;
+    const int32_t lines = active <= puzzles ? limits.hintLines[active - 1] : 0;
+    if (pointer != 0 && (pointer < 0 || pointer >= lines))
+      return Fails("pZevavavisHelpPointer", "past the puzzle's lines");
+  }
+  if (s.pZevavavisHelpState) {
+    const std::string& state = *s.pZevavavisHelpState;
+    if (state != "1" && state != "2" && state != "2b" && state != "3")
+      return Fails("pZevavavisHelpState", "unknown state");
+  }
+  if (s.pZevavavisHelpPuzzleList) {
+    std::vector<bool> seen(static_cast<size_t>(puzzles) + 1, false);
+    for (int32_t n : *s.pZevavavisHelpPuzzleList) {
+      if (n < 1 || n > puzzles || seen[n]) return Fails("pZevavavisHelpPuzzleList", "bad puzzle");
+      seen[n] = true;
+    }
+  }
+  if (s.pApartmentCleanCount &&
+      (*s.pApartmentCleanCount < 0 || *s.pApartmentCleanCount > kMaxCleanCount))
+    return Fails("pApartmentCleanCount", "not a count of clean-ups");
+  const int32_t max = s.pZevavavisPatienceMax.value_or(kMinPatienceMax);
+  if (max < kMinPatienceMax || max > kMaxPatienceMax)
+    return Fails("pZevavavisPatienceMax", "not 300 to 600");
+  if (s.pZevavavisPatience &&
+      (*s.pZevavavisPatience < kLowestPatience || *s.pZevavavisPatience > max))
+    return Fails("pZevavavisPatience", "below what a search leaves or above its maximum");
+  if (s.pEntity_RegistryList)
+    for (const auto& [key, entry] : *s.pEntity_RegistryList) {
+      // The key names the entity and the index finds it: both must agree, or
+      // one entity comes back twice and another not at all.
+      pugi::xml_node entity = StoryEntitiesXML::EntityAt(entities, entry.Index);
+      if (!entity || key != GameObjClass::EntityKey(story::ToInt(story::ChildText(entity, "ID"))))
+        return Fails("pEntity_RegistryList", "an index that is not its entity");
+    }
+  if (s.pRoomObject_RegistryList)
+    for (const auto& [room, objects] : *s.pRoomObject_RegistryList)
+      for (const auto& [key, entry] : objects)
+        if (entry.SearchArray && (entry.SearchArray->size() > size_t(limits.gridRows) ||
+                                  (!entry.SearchArray->empty() &&
+                                   entry.SearchArray->front().size() > size_t(limits.gridCols))))
+          return Fails("pRoomObject_RegistryList", "a grid larger than any search");
+  if (s.pAchievementObjValues)
+    for (const char* counter :
+         {"TossCount", "FistofFuryCount", "SearchSpaceOpened", "SearchSpaceCount"})
+      if (auto it = s.pAchievementObjValues->find(counter); it != s.pAchievementObjValues->end()) {
+        int32_t count = 0;
+        if (!ReadInt(*it, count) || count < 0) return Fails("pAchievementObjValues", counter);
+      }
+  if (s.pGenericNPCSaveList)
+    for (const GenericNPCRow& row : *s.pGenericNPCSaveList) {
+      pugi::xml_node entity = StoryEntitiesXML::EntityByID(entities, row.id);
+      if (story::ChildText(entity, "NPCType") != "Generic")
+        return Fails("pGenericNPCSaveList", "a row of no generic guest");
+    }
+  return true;
+}
+
 json CellToJson(const SearchArrayCell& cell) {
   json item = cell.Item ? json(*cell.Item) : json("None");
   return {{"Status", cell.Status}, {"Item", std::move(item)}};
@@ -180,7 +285,7 @@ json CellToJson(const SearchArrayCell& cell) {
 
 }  // namespace
 
-bool ReadSaveRecord(const json& data, SaveSnapshot& out) {
+bool ReadSaveRecord(const json& data, const pugi::xml_document& entities, SaveSnapshot& out) {
   if (!data.is_object()) return false;
   // A key that is there must be whole; a key that is missing leaves its field.
   auto key = [&data](const char* name) -> const json* {
@@ -247,7 +352,7 @@ bool ReadSaveRecord(const json& data, SaveSnapshot& out) {
     hc::debug::trace(kChannel, "save has no registries");
     return false;
   }
-  return true;
+  return CheckRanges(out, entities);
 }
 
 json RoomObjectsToJson(const std::map<std::string, std::map<std::string, RoomObjectEntry>>& rooms) {
@@ -335,23 +440,32 @@ void GameObjClass::CreateGameSave() {
   }
 }
 
+namespace {
+
+bool ReadGameSave(GameObjClass& game, save::SaveSnapshot& out) {
+  hc::SharedRecord& record = game.platform().records.getLocal(save::kRecordName);
+  if (record.size() == 0) return false;
+  // The title asks before the board has read the document the save points into.
+  std::shared_ptr<pugi::xml_document> entities = game.pStoryEntitiesXML;
+  if (!entities) entities = StoryEntitiesXML().TheStoryEntitiesXML();
+  if (save::ReadSaveRecord(record.data, *entities, out)) return true;
+  hc::debug::trace(save::kChannel, "save record unusable: nothing loaded");
+  return false;
+}
+
+}  // namespace
+
 bool GameObjClass::GameSavePresent() {
-  hc::SharedRecord& record = platform_->records.getLocal(save::kRecordName);
   save::SaveSnapshot snapshot;
-  return record.size() > 0 && save::ReadSaveRecord(record.data, snapshot);
+  return ReadGameSave(*this, snapshot);
 }
 
 void GameObjClass::LoadGameSave() {
   hc::debug::trace("pending", "LoadGameSave");
-  hc::SharedRecord& record = platform_->records.getLocal(save::kRecordName);
-  if (record.size() == 0) return;
   // Everything is read and checked before any field changes: a damaged
   // record is no save, never half a game.
   save::SaveSnapshot s;
-  if (!save::ReadSaveRecord(record.data, s)) {
-    hc::debug::trace(save::kChannel, "save record unusable: nothing loaded");
-    return;
-  }
+  if (!ReadGameSave(*this, s)) return;
   auto set = [](auto& field, auto& value) {
     if (value) field = std::move(*value);
   };

@@ -158,7 +158,10 @@ void GameObjClass::ZevavavisHelp() {
   }
 
   if (state == "3") {
-    if (UIChatBubbleState != "1") return;
+    // Lines queued before the hint play first: the hint ends only when its
+    // own line has gone too, or a tap on that line would lock the player
+    // with nothing left to free him.
+    if (UIChatBubbleState != "1" || !UIChatBubbleList.empty()) return;
     pZevavavisPatienceIncrease = true;
     if (pRunningMateClassRef) pRunningMateClassRef->pMode = "Follow";
     pLock_UserInput = false;

@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,11 @@ struct SaveSnapshot {
   std::optional<std::vector<GenericNPCRow>> pGenericNPCSaveList;
 };
 
-// False when a key holds a value of the wrong kind, or the registries are
-// missing: such a record is no save at all.
-bool ReadSaveRecord(const nlohmann::json& data, SaveSnapshot& out);
+// False when a key holds a value of the wrong kind or out of the range the
+// game can give it, or the registries are missing: such a record is no save
+// at all. `entities` is the story-entities document the values point into.
+bool ReadSaveRecord(const nlohmann::json& data, const pugi::xml_document& entities,
+                    SaveSnapshot& out);
 
 nlohmann::json RoomObjectsToJson(
     const std::map<std::string, std::map<std::string, RoomObjectEntry>>& rooms);

@@ -305,7 +305,7 @@ void GameObjClass::SetUpCharacters() {
     if (auto* text = dynamic_cast<hc::TextField*>(MainObj->findPath("housecrash_header/text")))
       text->text = std::to_string(pHousecrashCount);
     if (auto* text = dynamic_cast<hc::TextField*>(MainObj->findPath("apartment_header/text")))
-      text->text = std::to_string(100 * pApartmentCleanCount / 47) + "% Clean";
+      text->text = std::to_string(CleanPercent(pApartmentCleanCount)) + "% Clean";
     PlaceCharacters(*this, false);
     LoadPuzzleNPCsFromSaveFile();
     LoadGenericNPCsFromSaveFile();
