@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/Debug.h"
@@ -104,23 +106,86 @@ struct CairoPainter::FontMetrics {
   }
 };
 
-CairoPainter::CairoPainter(cairo_t* cr) : cr_(cr) {
-  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
-  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
-  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
+namespace {
+
+// Every context the painter draws through (the target and each cached
+// piece's) is set up alike, so a piece looks as it would drawn directly.
+void setUp(cairo_t* cr, const cairo_font_options_t* fontOptions) {
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
   // A quarter pixel off the true curve cannot be seen, and flattening curves
   // that finely is a fifth of the cost of drawing shapes at the default 0.1.
-  cairo_set_tolerance(cr_, 0.25);
+  cairo_set_tolerance(cr, 0.25);
+  cairo_set_font_options(cr, fontOptions);
+}
+
+}  // namespace
+
+struct CairoPainter::ArtCache {
+  struct Piece {
+    uint64_t key;
+    cairo_surface_t* surface;
+    int ox, oy;  // device offset of the surface from the piece's origin
+    size_t bytes;
+  };
+  struct Seen {
+    uint64_t frame;
+    bool refused;  // too large: always drawn directly
+  };
+  // A piece being rasterised: drawing goes to its surface meanwhile.
+  struct Recording {
+    uint64_t key;
+    double alpha;
+    cairo_t* outer;
+    cairo_surface_t* surface;  // null: passed through to the target
+    int ox, oy;
+  };
+
+  ~ArtCache() { clearPieces(); }
+  void clearPieces() {
+    for (Piece& p : lru) cairo_surface_destroy(p.surface);
+    lru.clear();
+    index.clear();
+    seen.clear();
+    bytes = 0;
+  }
+  void evictTo(size_t limit) {
+    while (bytes > limit && !lru.empty()) {
+      Piece& p = lru.back();
+      bytes -= p.bytes;
+      index.erase(p.key);
+      cairo_surface_destroy(p.surface);
+      lru.pop_back();
+    }
+  }
+
+  bool enabled = true;
+  size_t budget = kArtBudgetBytes;
+  uint64_t frame = 1;
+  std::list<Piece> lru;  // most recently drawn first
+  std::unordered_map<uint64_t, std::list<Piece>::iterator> index;
+  std::unordered_map<uint64_t, Seen> seen;
+  std::vector<Recording> recording;
+  size_t bytes = 0;
+  uint64_t hits = 0;
+  uint64_t rasterised = 0;
+};
+
+CairoPainter::CairoPainter(cairo_t* cr) : cr_(cr), art_(std::make_unique<ArtCache>()) {
   // Unhinted metrics: a line measures the same at every scale, so a text that
   // fits its box still fits when its clip is scaled.
   fontOptions_ = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(fontOptions_, CAIRO_HINT_METRICS_OFF);
   cairo_font_options_set_antialias(fontOptions_, CAIRO_ANTIALIAS_GRAY);
-  cairo_set_font_options(cr_, fontOptions_);
+  setUp(cr_, fontOptions_);
 }
 
 CairoPainter::~CairoPainter() {
+  HC_ASSERT(art_->recording.empty(), "CairoPainter destroyed while rasterising art");
+  while (!art_->recording.empty()) endArt();
+  art_.reset();
   fonts_.clear();
   cairo_font_options_destroy(fontOptions_);
 }
@@ -215,6 +280,7 @@ void CairoPainter::strokePath(const Path& path, const Stroke& stroke) {
 }
 
 void CairoPainter::clear(const Color& color) {
+  if (art_->recording.empty()) ++art_->frame;
   cairo_save(cr_);
   cairo_reset_clip(cr_);
   cairo_identity_matrix(cr_);
@@ -222,6 +288,137 @@ void CairoPainter::clear(const Color& color) {
   setColor(cr_, color);
   cairo_paint(cr_);
   cairo_restore(cr_);
+}
+
+// --- Cached art -----------------------------------------------------------------------------
+
+void CairoPainter::setArtCacheEnabled(bool on) {
+  art_->enabled = on;
+  if (!on) art_->clearPieces();
+}
+
+void CairoPainter::setArtCacheBudget(size_t bytes) {
+  art_->budget = bytes;
+  art_->evictTo(bytes);
+}
+
+CairoPainter::ArtCacheStats CairoPainter::artCacheStats() const {
+  return {art_->lru.size(), art_->bytes, art_->hits, art_->rasterised};
+}
+
+namespace {
+// The device key: the piece's own key and the scale it is drawn at. Null when
+// the transform rotates or skews (or is not finite).
+std::optional<uint64_t> deviceKey(cairo_t* cr, uint64_t key, cairo_matrix_t& m) {
+  cairo_get_matrix(cr, &m);
+  if (m.xy != 0 || m.yx != 0 || !std::isfinite(m.xx) || !std::isfinite(m.yy) ||
+      !std::isfinite(m.x0) || !std::isfinite(m.y0))
+    return std::nullopt;
+  mixArtKey(key, m.xx);
+  mixArtKey(key, m.yy);
+  return key;
+}
+}  // namespace
+
+void CairoPainter::compositeArt(cairo_surface_t* surface, int ox, int oy, double alpha) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_set_source_surface(cr_, surface, std::floor(m.x0 + 0.5) + ox, std::floor(m.y0 + 0.5) + oy);
+  if (alpha >= 1)
+    cairo_paint(cr_);
+  else
+    cairo_paint_with_alpha(cr_, alpha);
+  cairo_restore(cr_);
+}
+
+Painter::ArtLookup CairoPainter::lookupArt(uint64_t key, double alpha) {
+  ArtCache& art = *art_;
+  if (!art.enabled || !art.recording.empty()) return ArtLookup::Direct;
+  if (hidden_) return ArtLookup::Drawn;  // nothing of it would show
+  cairo_matrix_t m;
+  std::optional<uint64_t> full = deviceKey(cr_, key, m);
+  if (!full) return ArtLookup::Direct;
+  if (auto it = art.index.find(*full); it != art.index.end()) {
+    art.lru.splice(art.lru.begin(), art.lru, it->second);
+    const ArtCache::Piece& p = *it->second;
+    compositeArt(p.surface, p.ox, p.oy, alpha);
+    ++art.hits;
+    return ArtLookup::Drawn;
+  }
+  auto [seen, added] = art.seen.try_emplace(*full, ArtCache::Seen{art.frame, false});
+  if (added || seen->second.refused || art.frame - seen->second.frame > 1) {
+    seen->second.frame = art.frame;
+    // Keys that stopped coming (the frames of a zoom) are let go now and then.
+    if (art.seen.size() > 8192)
+      std::erase_if(art.seen, [&](const auto& e) {
+        return e.second.frame + 1 < art.frame && !e.second.refused;
+      });
+    return ArtLookup::Direct;
+  }
+  art.recording.push_back({*full, alpha, nullptr, nullptr, 0, 0});
+  return ArtLookup::Record;
+}
+
+void CairoPainter::beginArt(const Rect& bounds) {
+  ArtCache& art = *art_;
+  HC_ASSERT(!art.recording.empty(), "CairoPainter::beginArt without a Record lookup");
+  if (art.recording.empty()) return;
+  ArtCache::Recording& r = art.recording.back();
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  // Curves were measured as polylines (half a pixel inside at worst), and
+  // antialiasing reaches a pixel further.
+  double pad = 2 + 0.5 * std::max(std::fabs(m.xx), std::fabs(m.yy));
+  double x0 = m.xx * bounds.x, x1 = m.xx * bounds.right();
+  double y0 = m.yy * bounds.y, y1 = m.yy * bounds.bottom();
+  double left = std::floor(std::min(x0, x1) - pad), top = std::floor(std::min(y0, y1) - pad);
+  double right = std::ceil(std::max(x0, x1) + pad), bottom = std::ceil(std::max(y0, y1) + pad);
+  double pixels = (right - left) * (bottom - top);
+  if (!(pixels <= static_cast<double>(kMaxArtPixels))) {
+    art.seen[r.key].refused = true;
+    return;
+  }
+  cairo_surface_t* surface = cairo_image_surface_create(
+      CAIRO_FORMAT_ARGB32, static_cast<int>(right - left), static_cast<int>(bottom - top));
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    art.seen[r.key].refused = true;
+    return;
+  }
+  r.outer = cr_;
+  r.surface = surface;
+  r.ox = static_cast<int>(left);
+  r.oy = static_cast<int>(top);
+  cr_ = cairo_create(surface);
+  setUp(cr_, fontOptions_);
+  cairo_matrix_t local{m.xx, 0, 0, m.yy, -left, -top};
+  cairo_set_matrix(cr_, &local);
+}
+
+void CairoPainter::endArt() {
+  ArtCache& art = *art_;
+  HC_ASSERT(!art.recording.empty(), "CairoPainter::endArt without beginArt");
+  if (art.recording.empty()) return;
+  ArtCache::Recording r = art.recording.back();
+  art.recording.pop_back();
+  if (!r.surface) return;  // drawn directly
+  cairo_destroy(cr_);
+  cr_ = r.outer;
+  cairo_surface_flush(r.surface);
+  compositeArt(r.surface, r.ox, r.oy, r.alpha);
+  ++art.rasterised;
+  size_t bytes = static_cast<size_t>(cairo_image_surface_get_stride(r.surface)) *
+                 static_cast<size_t>(cairo_image_surface_get_height(r.surface));
+  if (bytes > art.budget / 4) {
+    cairo_surface_destroy(r.surface);
+    return;
+  }
+  art.lru.push_front({r.key, r.surface, r.ox, r.oy, bytes});
+  art.index[r.key] = art.lru.begin();
+  art.bytes += bytes;
+  art.evictTo(art.budget);
 }
 
 // --- Text ----------------------------------------------------------------------------------

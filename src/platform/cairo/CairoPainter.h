@@ -47,6 +47,40 @@ class CairoPainter : public Painter {
   void drawText(std::string_view text, const TextStyle& style, const TextBox& box) override;
   void clear(const Color& color) override;
 
+  // --- Cached art ------------------------------------------------------------------
+  // Pieces the renderer offers are rasterised once and composited afterwards.
+  //  - Keying: the renderer's key (what the piece draws, relative to its origin,
+  //    with the alpha it inherits) plus the device scale of the current
+  //    transform. Moving a piece never makes a new entry; changing its art,
+  //    frame, scale, colour or inherited alpha does.
+  //  - Placement: a piece is rasterised with its origin on a whole device pixel
+  //    and composited with the transform's translation rounded to whole device
+  //    pixels, once, here; so it lands at most half a pixel from where drawing
+  //    it directly would put it.
+  //  - What is rasterised: a key met in this frame or the one before
+  //    (seen twice). Art that changes every frame (a text being typed, a zoom,
+  //    a fade) is drawn directly and never fills the cache.
+  //  - Never cached: a transform with rotation or skew, and a piece larger
+  //    than kMaxArtPixels (drawn directly, its children offered instead).
+  //  - Eviction: least recently drawn first, keeping the pixels within the
+  //    byte budget (kArtBudgetBytes unless set).
+  ArtLookup lookupArt(uint64_t key, double alpha) override;
+  void beginArt(const Rect& bounds) override;
+  void endArt() override;
+
+  static constexpr size_t kArtBudgetBytes = 24u << 20;
+  static constexpr int64_t kMaxArtPixels = 4 * Stage::kWidth * Stage::kHeight;
+  // Off: every piece is drawn directly (and the cache is emptied).
+  void setArtCacheEnabled(bool on);
+  void setArtCacheBudget(size_t bytes);
+  struct ArtCacheStats {
+    size_t pieces = 0;
+    size_t bytes = 0;
+    uint64_t hits = 0;
+    uint64_t rasterised = 0;
+  };
+  ArtCacheStats artCacheStats() const;
+
   // --- Text measurement ------------------------------------------------------------
   // Width in pixels of one line of text in this style (no wrapping).
   double measureText(std::string_view text, const TextStyle& style);
@@ -68,7 +102,11 @@ class CairoPainter : public Painter {
   void layoutParagraph(std::string_view text, size_t begin, size_t end, FontMetrics& f,
                        const TextBox& box);
 
+  struct ArtCache;
+  void compositeArt(cairo_surface_t* surface, int ox, int oy, double alpha);
+
   cairo_t* cr_;
+  std::unique_ptr<ArtCache> art_;
   bool hidden_ = false;               // under a singular transform
   std::vector<uint8_t> hiddenStack_;  // hidden_ at each open save()
   std::vector<double> layers_;        // alpha of each open layer; < 0: not pushed (hidden)

@@ -1,0 +1,117 @@
+// Whole frames (logic and drawing) of the game's own scenes, each drawn with
+// the rasterisation cache and without it, so the ratio shows in one run.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "com/housecrash/GameObjClass.h"
+#include "com/housecrash/NPC.h"
+#include "platform/cairo/CairoPainter.h"
+#include "players/headless/Driver.h"
+#include "players/headless/HeadlessGame.h"
+
+namespace {
+
+using hc::headless::HeadlessGame;
+
+// The front-end walk script's road: title at frame 130, Room1 from about 640
+// with its greeting over by 790.
+constexpr int kTitleFrame = 130;
+constexpr int kRoom1Frame = 790;
+
+struct Scene {
+  explicit Scene(int frames) {
+    auto dir = std::filesystem::temp_directory_path() / "housecrash-bench-records";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    game = std::make_unique<HeadlessGame>(
+        hc::headless::GameConfig{.dtMs = 33, .seed = 7, .recordsDir = dir});
+    std::ifstream in(std::filesystem::path(HC_SOURCE_DIR) / "tests/game/data/frontend_walk.script");
+    std::string error;
+    hc::headless::parseScript(in, "frontend_walk.script", script, error);
+    size_t next = 0;
+    for (int f = 1; f <= frames; ++f) {
+      for (; next < script.size() && script[next].frame <= f; ++next)
+        hc::headless::deliver(*game, script[next], "frontend_walk.script", error);
+      game->runFrame();
+    }
+  }
+  std::unique_ptr<HeadlessGame> game;
+  std::vector<hc::headless::ScriptEvent> script;
+};
+
+// 49 party guests standing about Room1, four looks, facing both ways.
+void addGuests(HeadlessGame& game) {
+  auto& g = game.main->game();
+  for (int i = 0; i < 49; ++i) {
+    com::housecrash::CharacterCreationObject record{
+        .X = 120.0 + (i % 7) * 70,
+        .Y = 0,
+        .Z = 330.0 + (i / 7) * 22,
+        .spd = 10,
+        .action = i % 2 ? "sf" : "sb",
+        .mode = "Idle",
+        .type = "Generic",
+        .subtype = "Generic0" + std::to_string(1 + i % 4),
+        .room = "Room1",
+        .id = 200 + i};
+    g.CreateCharacter<com::housecrash::NPC>(&g, record);
+  }
+}
+
+enum class Kind { Title, Room1, Room1Walking, Room1With49Guests };
+
+void drawScene(benchmark::State& state, Kind kind, bool cached) {
+  Scene scene(kind == Kind::Title ? kTitleFrame : kRoom1Frame);
+  HeadlessGame& game = *scene.game;
+  if (kind == Kind::Room1With49Guests) addGuests(game);
+  hc::CairoCanvas canvas;
+  canvas.painter().setArtCacheEnabled(cached);
+  int step = 0;
+  for (auto _ : state) {
+    // Walking: right and back along the room, the camera following.
+    if (kind == Kind::Room1Walking && step % 40 == 0) {
+      int key = step % 80 == 0 ? 39 : 37;
+      game.stage.keyUp(76 - key);
+      game.stage.keyDown(key);
+    }
+    ++step;
+    game.runFrame();
+    hc::renderStage(game.stage, canvas);
+    benchmark::DoNotOptimize(canvas.pixels());
+  }
+}
+
+// A fixed run of frames, so the title is measured while it zooms and fades
+// (it comes to rest some 400 frames in).
+constexpr int kFrames = 300;
+
+void BM_DrawScene(benchmark::State& state, Kind kind, bool cached) {
+  drawScene(state, kind, cached);
+}
+BENCHMARK_CAPTURE(BM_DrawScene, Room1, Kind::Room1, true)->Iterations(kFrames)->Repetitions(5);
+BENCHMARK_CAPTURE(BM_DrawScene, Room1Uncached, Kind::Room1, false)
+    ->Iterations(kFrames)
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(BM_DrawScene, Room1Walking, Kind::Room1Walking, true)
+    ->Iterations(kFrames)
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(BM_DrawScene, Room1WalkingUncached, Kind::Room1Walking, false)
+    ->Iterations(kFrames)
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(BM_DrawScene, Room1With49Guests, Kind::Room1With49Guests, true)
+    ->Iterations(kFrames)
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(BM_DrawScene, Room1With49GuestsUncached, Kind::Room1With49Guests, false)
+    ->Iterations(kFrames)
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(BM_DrawScene, Title, Kind::Title, true)->Iterations(kFrames)->Repetitions(5);
+BENCHMARK_CAPTURE(BM_DrawScene, TitleUncached, Kind::Title, false)
+    ->Iterations(kFrames)
+    ->Repetitions(5);
+
+}  // namespace
