@@ -99,14 +99,18 @@ class Painter {
   // --- Cached art ----------------------------------------------------------------
   // The renderer offers each piece of art it could reuse (an object and its
   // subtree) by `key`, a digest of everything that piece draws relative to its
-  // own origin, at the current transform. A painter without a cache answers
-  // Direct and the renderer simply draws the piece.
+  // own origin, at the current transform. `contentAlpha` is the alpha its
+  // colours carry, `alpha` the opacity it is composited at (a faded group).
+  // A painter without a cache answers Direct and the renderer simply draws it.
   enum class ArtLookup : uint8_t {
-    Drawn,   // the painter drew the piece from its cache at `alpha`: skip it
-    Record,  // draw it between beginArt and endArt; the painter keeps the pixels
+    Drawn,   // the painter drew the piece from its cache: skip it
+    Record,  // draw it, with its colours at contentAlpha (which the painter may
+             // have changed), between beginArt and endArt; the painter keeps it
     Direct,  // draw it as usual
   };
-  virtual ArtLookup lookupArt(uint64_t key, double alpha) { return ArtLookup::Direct; }
+  virtual ArtLookup lookupArt(uint64_t key, double& contentAlpha, double alpha) {
+    return ArtLookup::Direct;
+  }
   // After Record: `bounds` holds everything the piece draws, in local coordinates.
   virtual void beginArt(const Rect& bounds) {}
   virtual void endArt() {}

@@ -248,11 +248,9 @@ void renderOffered(Painter& painter, const DisplayObject& object, double parentA
   painter.transform(object.localMatrix());
   if (nodes[at].keyed) {
     // A layer's content is drawn opaque and faded when composited; other
-    // content carries the alpha it inherits, so that alpha is in its key.
-    uint64_t key = nodes[at].key;
-    if (!layer) mixArtKey(key, alpha);
+    // content carries the alpha it inherits.
     double inner = layer ? 1.0 : alpha;
-    switch (painter.lookupArt(key, layer ? object.alpha : 1.0)) {
+    switch (painter.lookupArt(nodes[at].key, inner, layer ? object.alpha : 1.0)) {
       case Painter::ArtLookup::Drawn:
         painter.restore();
         return;

@@ -127,7 +127,8 @@ struct CairoPainter::ArtCache {
   struct Piece {
     uint64_t key;
     cairo_surface_t* surface;
-    int ox, oy;  // device offset of the surface from the piece's origin
+    int ox, oy;     // device offset of the surface from the piece's origin
+    double sx, sy;  // the device scale it was rasterised at
     size_t bytes;
   };
   struct Seen {
@@ -138,9 +139,10 @@ struct CairoPainter::ArtCache {
   struct Recording {
     uint64_t key;
     double alpha;
-    cairo_t* outer;
-    cairo_surface_t* surface;  // null: passed through to the target
-    int ox, oy;
+    double sx, sy;
+    cairo_t* outer = nullptr;
+    cairo_surface_t* surface = nullptr;  // null: passed through to the target
+    int ox = 0, oy = 0;
   };
 
   ~ArtCache() { clearPieces(); }
@@ -307,25 +309,42 @@ CairoPainter::ArtCacheStats CairoPainter::artCacheStats() const {
 }
 
 namespace {
-// The device key: the piece's own key and the scale it is drawn at. Null when
-// the transform rotates or skews (or is not finite).
-std::optional<uint64_t> deviceKey(cairo_t* cr, uint64_t key, cairo_matrix_t& m) {
+
+// Zooming art is rasterised at scales in steps of 1/64 octave, at the step
+// just above the true scale, and drawn slightly scaled down from there;
+// fading art likewise at the alpha step above, composited a little fainter.
+constexpr double kAlphaSteps = 32;
+double zoomStep(double scale) {
+  double step = std::exp2(std::ceil(std::log2(std::fabs(scale)) * 64) / 64);
+  return std::copysign(step, scale);
+}
+
+// The transform's axis-aligned scale; false when it rotates, skews or is not finite.
+bool deviceScale(cairo_t* cr, cairo_matrix_t& m) {
   cairo_get_matrix(cr, &m);
-  if (m.xy != 0 || m.yx != 0 || !std::isfinite(m.xx) || !std::isfinite(m.yy) ||
-      !std::isfinite(m.x0) || !std::isfinite(m.y0))
-    return std::nullopt;
-  mixArtKey(key, m.xx);
-  mixArtKey(key, m.yy);
+  return m.xy == 0 && m.yx == 0 && std::isfinite(m.xx) && std::isfinite(m.yy) &&
+         std::isfinite(m.x0) && std::isfinite(m.y0) && m.xx != 0 && m.yy != 0;
+}
+
+uint64_t scaledKey(uint64_t key, double sx, double sy) {
+  mixArtKey(key, sx);
+  mixArtKey(key, sy);
   return key;
 }
+
 }  // namespace
 
-void CairoPainter::compositeArt(cairo_surface_t* surface, int ox, int oy, double alpha) {
+void CairoPainter::compositeArt(cairo_surface_t* surface, int ox, int oy, double sx, double sy,
+                                double alpha) {
   cairo_matrix_t m;
   cairo_get_matrix(cr_, &m);
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
-  cairo_set_source_surface(cr_, surface, std::floor(m.x0 + 0.5) + ox, std::floor(m.y0 + 0.5) + oy);
+  cairo_translate(cr_, std::floor(m.x0 + 0.5), std::floor(m.y0 + 0.5));
+  bool exact = m.xx == sx && m.yy == sy;
+  if (!exact) cairo_scale(cr_, m.xx / sx, m.yy / sy);
+  cairo_set_source_surface(cr_, surface, ox, oy);
+  if (!exact) cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
   if (alpha >= 1)
     cairo_paint(cr_);
   else
@@ -333,31 +352,56 @@ void CairoPainter::compositeArt(cairo_surface_t* surface, int ox, int oy, double
   cairo_restore(cr_);
 }
 
-Painter::ArtLookup CairoPainter::lookupArt(uint64_t key, double alpha) {
+// True when the piece was drawn from the cache; otherwise says whether it has
+// been asked for in this frame or the one before.
+bool CairoPainter::drawCachedArt(uint64_t key, double alpha, bool& stable) {
+  ArtCache& art = *art_;
+  if (auto it = art.index.find(key); it != art.index.end()) {
+    art.lru.splice(art.lru.begin(), art.lru, it->second);
+    const ArtCache::Piece& p = *it->second;
+    compositeArt(p.surface, p.ox, p.oy, p.sx, p.sy, alpha);
+    ++art.hits;
+    return true;
+  }
+  auto [seen, added] = art.seen.try_emplace(key, ArtCache::Seen{art.frame, false});
+  stable = !added && !seen->second.refused && art.frame - seen->second.frame <= 1;
+  seen->second.frame = art.frame;
+  return false;
+}
+
+Painter::ArtLookup CairoPainter::lookupArt(uint64_t key, double& contentAlpha, double alpha) {
   ArtCache& art = *art_;
   if (!art.enabled || !art.recording.empty()) return ArtLookup::Direct;
   if (hidden_) return ArtLookup::Drawn;  // nothing of it would show
   cairo_matrix_t m;
-  std::optional<uint64_t> full = deviceKey(cr_, key, m);
-  if (!full) return ArtLookup::Direct;
-  if (auto it = art.index.find(*full); it != art.index.end()) {
-    art.lru.splice(art.lru.begin(), art.lru, it->second);
-    const ArtCache::Piece& p = *it->second;
-    compositeArt(p.surface, p.ox, p.oy, alpha);
-    ++art.hits;
-    return ArtLookup::Drawn;
+  if (!deviceScale(cr_, m)) return ArtLookup::Direct;
+  // Keys that stopped coming (the frames of a zoom) are let go now and then.
+  if (art.seen.size() > 8192)
+    std::erase_if(art.seen, [&](const auto& e) {
+      return e.second.frame + 1 < art.frame && !e.second.refused;
+    });
+  bool stable = false;
+  uint64_t exact = key;
+  mixArtKey(exact, contentAlpha);
+  exact = scaledKey(exact, m.xx, m.yy);
+  if (drawCachedArt(exact, alpha, stable)) return ArtLookup::Drawn;
+  if (stable) {
+    art.recording.push_back({exact, alpha, m.xx, m.yy});
+    return ArtLookup::Record;
   }
-  auto [seen, added] = art.seen.try_emplace(*full, ArtCache::Seen{art.frame, false});
-  if (added || seen->second.refused || art.frame - seen->second.frame > 1) {
-    seen->second.frame = art.frame;
-    // Keys that stopped coming (the frames of a zoom) are let go now and then.
-    if (art.seen.size() > 8192)
-      std::erase_if(art.seen, [&](const auto& e) {
-        return e.second.frame + 1 < art.frame && !e.second.refused;
-      });
-    return ArtLookup::Direct;
-  }
-  art.recording.push_back({*full, alpha, nullptr, nullptr, 0, 0});
+  // Not as it was last frame: perhaps a zoom or a fade, which the nearest
+  // steps above its scale and alpha serve.
+  double sx = zoomStep(m.xx), sy = zoomStep(m.yy);
+  double stepAlpha = std::min(1.0, std::ceil(contentAlpha * kAlphaSteps) / kAlphaSteps);
+  if (sx == m.xx && sy == m.yy && stepAlpha == contentAlpha) return ArtLookup::Direct;
+  uint64_t stepped = key ^ 0x5a0f;
+  mixArtKey(stepped, stepAlpha);
+  stepped = scaledKey(stepped, sx, sy);
+  double fade = alpha * contentAlpha / stepAlpha;
+  if (drawCachedArt(stepped, fade, stable)) return ArtLookup::Drawn;
+  if (!stable) return ArtLookup::Direct;
+  art.recording.push_back({stepped, fade, sx, sy});
+  contentAlpha = stepAlpha;
   return ArtLookup::Record;
 }
 
@@ -366,13 +410,11 @@ void CairoPainter::beginArt(const Rect& bounds) {
   HC_ASSERT(!art.recording.empty(), "CairoPainter::beginArt without a Record lookup");
   if (art.recording.empty()) return;
   ArtCache::Recording& r = art.recording.back();
-  cairo_matrix_t m;
-  cairo_get_matrix(cr_, &m);
   // Curves were measured as polylines (half a pixel inside at worst), and
   // antialiasing reaches a pixel further.
-  double pad = 2 + 0.5 * std::max(std::fabs(m.xx), std::fabs(m.yy));
-  double x0 = m.xx * bounds.x, x1 = m.xx * bounds.right();
-  double y0 = m.yy * bounds.y, y1 = m.yy * bounds.bottom();
+  double pad = 2 + 0.5 * std::max(std::fabs(r.sx), std::fabs(r.sy));
+  double x0 = r.sx * bounds.x, x1 = r.sx * bounds.right();
+  double y0 = r.sy * bounds.y, y1 = r.sy * bounds.bottom();
   double left = std::floor(std::min(x0, x1) - pad), top = std::floor(std::min(y0, y1) - pad);
   double right = std::ceil(std::max(x0, x1) + pad), bottom = std::ceil(std::max(y0, y1) + pad);
   double pixels = (right - left) * (bottom - top);
@@ -393,7 +435,7 @@ void CairoPainter::beginArt(const Rect& bounds) {
   r.oy = static_cast<int>(top);
   cr_ = cairo_create(surface);
   setUp(cr_, fontOptions_);
-  cairo_matrix_t local{m.xx, 0, 0, m.yy, -left, -top};
+  cairo_matrix_t local{r.sx, 0, 0, r.sy, -left, -top};
   cairo_set_matrix(cr_, &local);
 }
 
@@ -407,7 +449,7 @@ void CairoPainter::endArt() {
   cairo_destroy(cr_);
   cr_ = r.outer;
   cairo_surface_flush(r.surface);
-  compositeArt(r.surface, r.ox, r.oy, r.alpha);
+  compositeArt(r.surface, r.ox, r.oy, r.sx, r.sy, r.alpha);
   ++art.rasterised;
   size_t bytes = static_cast<size_t>(cairo_image_surface_get_stride(r.surface)) *
                  static_cast<size_t>(cairo_image_surface_get_height(r.surface));
@@ -415,7 +457,7 @@ void CairoPainter::endArt() {
     cairo_surface_destroy(r.surface);
     return;
   }
-  art.lru.push_front({r.key, r.surface, r.ox, r.oy, bytes});
+  art.lru.push_front({r.key, r.surface, r.ox, r.oy, r.sx, r.sy, bytes});
   art.index[r.key] = art.lru.begin();
   art.bytes += bytes;
   art.evictTo(art.budget);

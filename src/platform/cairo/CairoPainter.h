@@ -52,7 +52,12 @@ class CairoPainter : public Painter {
   //  - Keying: the renderer's key (what the piece draws, relative to its origin,
   //    with the alpha it inherits) plus the device scale of the current
   //    transform. Moving a piece never makes a new entry; changing its art,
-  //    frame, scale, colour or inherited alpha does.
+  //    frame, scale, colour or inherited alpha does. A piece whose scale or
+  //    alpha changes from frame to frame (a zoom, a fade) is keyed instead by
+  //    its scale rounded up to a step of 1/64 octave and its alpha rounded up
+  //    to a step of 1/32, rasterised there and drawn scaled down by at most
+  //    1.1% (bilinear) and a little fainter, so a slow zoom or fade reuses
+  //    one entry for many frames.
   //  - Placement: a piece is rasterised with its origin on a whole device pixel
   //    and composited with the transform's translation rounded to whole device
   //    pixels, once, here; so it lands at most half a pixel from where drawing
@@ -64,7 +69,7 @@ class CairoPainter : public Painter {
   //    than kMaxArtPixels (drawn directly, its children offered instead).
   //  - Eviction: least recently drawn first, keeping the pixels within the
   //    byte budget (kArtBudgetBytes unless set).
-  ArtLookup lookupArt(uint64_t key, double alpha) override;
+  ArtLookup lookupArt(uint64_t key, double& contentAlpha, double alpha) override;
   void beginArt(const Rect& bounds) override;
   void endArt() override;
 
@@ -103,7 +108,8 @@ class CairoPainter : public Painter {
                        const TextBox& box);
 
   struct ArtCache;
-  void compositeArt(cairo_surface_t* surface, int ox, int oy, double alpha);
+  void compositeArt(cairo_surface_t* surface, int ox, int oy, double sx, double sy, double alpha);
+  bool drawCachedArt(uint64_t key, double alpha, bool& stable);
 
   cairo_t* cr_;
   std::unique_ptr<ArtCache> art_;
