@@ -2,12 +2,15 @@
 // the rasterisation cache and without it, so the ratio shows in one run.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "assets/AssetParts.h"
+#include "assets/SoundParts.h"
 #include "com/housecrash/GameObjClass.h"
 #include "com/housecrash/NPC.h"
 #include "platform/cairo/CairoPainter.h"
@@ -113,5 +116,39 @@ BENCHMARK_CAPTURE(BM_DrawScene, Title, Kind::Title, true)->Iterations(kFrames)->
 BENCHMARK_CAPTURE(BM_DrawScene, TitleUncached, Kind::Title, false)
     ->Iterations(kFrames)
     ->Repetitions(5);
+
+// From an empty process state to the first frame drawn: the library, the
+// game's start-up and the loader's first frame. SoundsFirst makes every sound
+// before the game starts (as start-up used to); SoundsOnWorker hands them to
+// the worker thread, as the desktop player does. Each run synthesizes afresh.
+void BM_StartToFirstFrame(benchmark::State& state, bool soundsFirst) {
+  auto dir = std::filesystem::temp_directory_path() / "housecrash-bench-records";
+  std::filesystem::create_directories(dir);
+  for (auto _ : state) {
+    auto started = std::chrono::steady_clock::now();
+    auto game = std::make_unique<HeadlessGame>(hc::headless::GameConfig{
+        .dtMs = 33, .seed = 7, .recordsDir = dir, .defineLibrary = [&](hc::Library& library) {
+          hc::assets::defineSynthesizedSounds(library);
+          hc::assets::defineFlat(library);
+          hc::assets::defineScreens(library);
+          if (soundsFirst)
+            library.prepareAllSounds();
+          else
+            library.prepareSoundsInBackground();
+        }});
+    game->runFrame();
+    hc::CairoCanvas canvas;
+    hc::renderStage(game->stage, canvas);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    game.reset();  // waits for the worker's sound in hand, outside the time
+  }
+}
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, SoundsFirst, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, SoundsOnWorker, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -531,6 +531,19 @@ double CairoPainter::advance(FontMetrics& f, uint32_t cp) {
   return a;
 }
 
+void CairoPainter::warmFonts(const char* family) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 16);
+  cairo_t* cr = cairo_create(surface);
+  for (auto weight : {CAIRO_FONT_WEIGHT_NORMAL, CAIRO_FONT_WEIGHT_BOLD}) {
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, weight);
+    cairo_set_font_size(cr, 12);
+    cairo_move_to(cr, 0, 12);
+    cairo_show_text(cr, "Housecrash 0123456789");
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+}
+
 double CairoPainter::measureText(std::string_view text, const TextStyle& style) {
   FontMetrics& f = font(style);
   double w = 0;

@@ -86,6 +86,12 @@ class CairoPainter : public Painter {
   };
   ArtCacheStats artCacheStats() const;
 
+  // Sets up the font system (fontconfig's configuration, the face files) and
+  // the faces the game uses, so the first frame with text does not pay for
+  // it. Touches only Cairo's shared caches: any thread may call it, once,
+  // while another draws.
+  static void warmFonts(const char* family = "DejaVu Sans");
+
   // --- Text measurement ------------------------------------------------------------
   // Width in pixels of one line of text in this style (no wrapping).
   double measureText(std::string_view text, const TextStyle& style);
