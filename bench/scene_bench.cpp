@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/AssetParts.h"
@@ -93,29 +94,21 @@ void drawScene(benchmark::State& state, Kind kind, bool cached) {
 // (it comes to rest some 400 frames in).
 constexpr int kFrames = 300;
 
-void BM_DrawScene(benchmark::State& state, Kind kind, bool cached) {
-  drawScene(state, kind, cached);
-}
-BENCHMARK_CAPTURE(BM_DrawScene, Room1, Kind::Room1, true)->Iterations(kFrames)->Repetitions(5);
-BENCHMARK_CAPTURE(BM_DrawScene, Room1Uncached, Kind::Room1, false)
-    ->Iterations(kFrames)
-    ->Repetitions(5);
-BENCHMARK_CAPTURE(BM_DrawScene, Room1Walking, Kind::Room1Walking, true)
-    ->Iterations(kFrames)
-    ->Repetitions(5);
-BENCHMARK_CAPTURE(BM_DrawScene, Room1WalkingUncached, Kind::Room1Walking, false)
-    ->Iterations(kFrames)
-    ->Repetitions(5);
-BENCHMARK_CAPTURE(BM_DrawScene, Room1With49Guests, Kind::Room1With49Guests, true)
-    ->Iterations(kFrames)
-    ->Repetitions(5);
-BENCHMARK_CAPTURE(BM_DrawScene, Room1With49GuestsUncached, Kind::Room1With49Guests, false)
-    ->Iterations(kFrames)
-    ->Repetitions(5);
-BENCHMARK_CAPTURE(BM_DrawScene, Title, Kind::Title, true)->Iterations(kFrames)->Repetitions(5);
-BENCHMARK_CAPTURE(BM_DrawScene, TitleUncached, Kind::Title, false)
-    ->Iterations(kFrames)
-    ->Repetitions(5);
+// Each scene twice in one run: with the cache, and drawn directly ("Uncached").
+[[maybe_unused]] const bool kRegistered = [] {
+  const std::pair<const char*, Kind> scenes[] = {{"Room1", Kind::Room1},
+                                                 {"Room1Walking", Kind::Room1Walking},
+                                                 {"Room1With49Guests", Kind::Room1With49Guests},
+                                                 {"Title", Kind::Title}};
+  for (const auto& [name, kind] : scenes)
+    for (bool cached : {true, false})
+      benchmark::RegisterBenchmark(
+          (std::string("BM_DrawScene/") + name + (cached ? "" : "Uncached")).c_str(), drawScene,
+          kind, cached)
+          ->Iterations(kFrames)
+          ->Repetitions(5);
+  return true;
+}();
 
 // From an empty process state to the first frame drawn: the library, the
 // game's start-up and the loader's first frame. SoundsFirst makes every sound

@@ -68,7 +68,9 @@ TEST(ArtCache, CachedArtLandsOnTheNearestWholePixel) {
     // Whole pixels: a full-strength first column, nothing before it.
     EXPECT_EQ(rgbOf(s.canvas, c.firstColumn, 10), 0xff0000u);
     EXPECT_EQ(rgbOf(s.canvas, c.firstColumn + 19, 10), 0xff0000u);
-    if (c.firstColumn > 0) EXPECT_EQ(rgbOf(s.canvas, c.firstColumn - 1, 10), 0u);
+    if (c.firstColumn > 0) {
+      EXPECT_EQ(rgbOf(s.canvas, c.firstColumn - 1, 10), 0u);
+    }
     EXPECT_EQ(rgbOf(s.canvas, c.firstColumn + 20, 10), 0u);
   }
 }

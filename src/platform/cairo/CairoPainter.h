@@ -73,7 +73,7 @@ class CairoPainter : public Painter {
   void beginArt(const Rect& bounds) override;
   void endArt() override;
 
-  static constexpr size_t kArtBudgetBytes = 24u << 20;
+  static constexpr size_t kArtBudgetBytes = 16u << 20;
   static constexpr int64_t kMaxArtPixels = 4 * Stage::kWidth * Stage::kHeight;
   // Off: every piece is drawn directly (and the cache is emptied).
   void setArtCacheEnabled(bool on);
