@@ -4,6 +4,8 @@
 // Ownership: a container holds its children as shared_ptr; `parent()` is a raw
 // back-pointer, cleared on removal. Removing a child does not destroy it while
 // somebody else still holds it (a field, a running event).
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,7 +103,13 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Exact hit of the content at a point in local coordinates.
   virtual bool hitLocal(Point local) const;
   // Draws this object's own content (children are drawn by the renderer).
+  // An override that draws must override artKey too.
   virtual void drawContent(Painter& painter, double alpha) const {}
+  // Folds everything drawContent draws (at alpha 1, from the local origin)
+  // into `key`, for the painter's cache of rasterised art. False: the content
+  // cannot be named that way (it looks at other objects when drawn), so
+  // neither it nor anything above it is cached.
+  virtual bool artKey(uint64_t& key) const { return false; }
   // Objects that can be the target of pointer events (clips, text fields).
   virtual bool isInteractive() const { return false; }
   virtual DisplayObjectContainer* asContainer() { return nullptr; }
@@ -164,6 +172,7 @@ class DisplayObjectContainer : public DisplayObject {
   void accumulateBounds(const Matrix& m, BoundsBuilder& b) const override;
   bool hitLocal(Point local) const override;
   bool isInteractive() const override { return true; }
+  bool artKey(uint64_t&) const override { return true; }  // draws nothing itself
   DisplayObjectContainer* asContainer() override { return this; }
   const DisplayObjectContainer* asContainer() const override { return this; }
 
@@ -171,6 +180,16 @@ class DisplayObjectContainer : public DisplayObject {
   void insertAt(std::shared_ptr<DisplayObject> child, int index);
   std::vector<std::shared_ptr<DisplayObject>> children_;
 };
+
+// Folds a value into an art cache key.
+inline void mixArtKey(uint64_t& key, uint64_t value) {
+  key = ((key << 5) | (key >> 59)) ^ value;
+  key *= 0x9e3779b97f4a7c15ull;
+  key ^= key >> 29;
+}
+inline void mixArtKey(uint64_t& key, double value) {
+  mixArtKey(key, std::bit_cast<uint64_t>(value + 0.0));  // -0 and 0 draw alike
+}
 
 // Required lookup: the named path must exist; otherwise the assert handler
 // is told which link is missing and null comes back.

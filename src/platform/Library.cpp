@@ -2,6 +2,13 @@
 
 #include "platform/Debug.h"
 
+// A browser build without pthreads has no worker to give the sounds to.
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+#define HC_SOUND_WORKER 1
+#include <atomic>
+#include <thread>
+#endif
+
 namespace hc {
 
 void Library::defineClip(ClipSymbol symbol) {
@@ -17,13 +24,7 @@ void Library::defineSound(std::string className, std::function<PcmBuffer()> synt
 
 void Library::defineSharedSound(std::string className,
                                 std::function<std::shared_ptr<const PcmBuffer>()> samples) {
-  sounds_[std::move(className)] = SoundDef{std::move(samples), nullptr};
-}
-
-const std::shared_ptr<const PcmBuffer>& Library::made(SoundDef& def) {
-  if (!def.pcm) def.pcm = def.samples ? def.samples() : nullptr;
-  if (!def.pcm) def.pcm = std::make_shared<const PcmBuffer>();
-  return def.pcm;
+  sounds_[std::move(className)] = SoundDef{std::make_shared<LazyPcm>(std::move(samples))};
 }
 
 bool Library::hasClip(std::string_view className) const {
@@ -55,12 +56,54 @@ std::shared_ptr<Sound> Library::createSound(std::string_view className) {
     assertFailed(__FILE__, __LINE__, "no sound '" + std::string(className) + "' in the library");
     return nullptr;
   }
-  return std::make_shared<Sound>(it->first, made(it->second), *output_);
+  return std::make_shared<Sound>(it->first, it->second.pcm, *output_);
 }
 
 void Library::prepareAllSounds() {
-  for (auto& [name, def] : sounds_) made(def);
+  for (auto& [name, def] : sounds_) def.pcm->get();
 }
+
+bool Library::prepareNextSound() {
+  for (auto& [name, def] : sounds_)
+    if (!def.pcm->ready()) {
+      def.pcm->get();
+      return true;
+    }
+  return false;
+}
+
+#if HC_SOUND_WORKER
+// Holds its own references to the samples it makes, so a sound redefined
+// meanwhile changes nothing here; stops between two sounds when the library goes.
+struct Library::Worker {
+  std::atomic<bool> stop = false;
+  std::thread thread;
+  ~Worker() {
+    stop = true;
+    if (thread.joinable()) thread.join();
+  }
+};
+
+void Library::prepareSoundsInBackground() {
+  if (worker_) return;
+  std::vector<std::shared_ptr<LazyPcm>> todo;
+  for (auto& [name, def] : sounds_)
+    if (!def.pcm->ready()) todo.push_back(def.pcm);
+  worker_ = std::make_unique<Worker>();
+  worker_->thread = std::thread([todo = std::move(todo), stop = &worker_->stop] {
+    for (const auto& pcm : todo) {
+      if (*stop) return;
+      pcm->get();
+    }
+  });
+}
+#else
+struct Library::Worker {};
+void Library::prepareSoundsInBackground() {}
+#endif
+
+Library::Library(SoundOutput& output) : output_(&output) {}
+Library::~Library() = default;
 
 std::vector<std::string> Library::clipNames() const {
   std::vector<std::string> out;

@@ -14,7 +14,7 @@ namespace hc {
 
 class Library {
  public:
-  explicit Library(SoundOutput& output) : output_(&output) {}
+  explicit Library(SoundOutput& output);
 
   // --- Definitions ----------------------------------------------------------------
   // A later definition of the same name replaces the earlier one.
@@ -37,17 +37,28 @@ class Library {
   std::shared_ptr<Sound> createSound(std::string_view className);
   // Makes every sound's PCM now (start-up, instead of on first use).
   void prepareAllSounds();
+  // Makes the PCM of the sounds defined so far on a worker thread, while the
+  // game goes on; a sound played before its turn is made by the frame that
+  // plays it (or waited for, when the worker is on it). Where there are no
+  // threads it does nothing: call prepareNextSound once a frame instead.
+  void prepareSoundsInBackground();
+  // Makes one not yet made sound's PCM on this thread; false when none is left.
+  bool prepareNextSound();
 
   std::vector<std::string> clipNames() const;
   std::vector<std::string> soundNames() const;
 
+  ~Library();
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+
  private:
   struct SoundDef {
-    std::function<std::shared_ptr<const PcmBuffer>()> samples;
-    std::shared_ptr<const PcmBuffer> pcm;
+    std::shared_ptr<LazyPcm> pcm;
   };
-  static const std::shared_ptr<const PcmBuffer>& made(SoundDef& def);
+  struct Worker;
   SoundOutput* output_;
+  std::unique_ptr<Worker> worker_;
   std::map<std::string, std::shared_ptr<const ClipSymbol>, std::less<>> clips_;
   std::map<std::string, SoundDef, std::less<>> sounds_;
 };

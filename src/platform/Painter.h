@@ -1,6 +1,7 @@
 #pragma once
 // The one drawing interface of the display tree. Backends: Cairo (desktop and
 // headless screenshots), the browser canvas (web), and RecordingPainter (tests).
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,8 +92,28 @@ class Painter {
   virtual void strokePath(const Path& path, const Stroke& stroke) = 0;
   // Lays the text out in the box (wrapping as the box says) and draws it.
   virtual void drawText(std::string_view text, const TextStyle& style, const TextBox& box) = 0;
-  // Clears the whole target to a colour (the stage background).
+  // Clears the whole target to a colour (the stage background). A frame of
+  // the stage starts with it.
   virtual void clear(const Color& color) = 0;
+
+  // --- Cached art ----------------------------------------------------------------
+  // The renderer offers each piece of art it could reuse (an object and its
+  // subtree) by `key`, a digest of everything that piece draws relative to its
+  // own origin, at the current transform. `contentAlpha` is the alpha its
+  // colours carry, `alpha` the opacity it is composited at (a faded group).
+  // A painter without a cache answers Direct and the renderer simply draws it.
+  enum class ArtLookup : uint8_t {
+    Drawn,   // the painter drew the piece from its cache: skip it
+    Record,  // draw it, with its colours at contentAlpha (which the painter may
+             // have changed), between beginArt and endArt; the painter keeps it
+    Direct,  // draw it as usual
+  };
+  virtual ArtLookup lookupArt(uint64_t key, double& contentAlpha, double alpha) {
+    return ArtLookup::Direct;
+  }
+  // After Record: `bounds` holds everything the piece draws, in local coordinates.
+  virtual void beginArt(const Rect& bounds) {}
+  virtual void endArt() {}
 };
 
 }  // namespace hc

@@ -1,5 +1,6 @@
 #include "platform/Shape.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace hc {
@@ -29,11 +30,17 @@ double segmentDistance(Point p, Point a, Point b) {
 
 }  // namespace
 
+uint64_t ShapeGeometry::nextId() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 ShapeGeometry& ShapeGeometry::add(Path path, std::optional<Color> fillColor,
                                   std::optional<Stroke> strokeStyle) {
   Item item{std::move(path), fillColor, strokeStyle, {}};
   item.polylines = item.path.flatten();
   items_.push_back(std::move(item));
+  id_ = nextId();
   return *this;
 }
 
@@ -101,6 +108,11 @@ bool Shape::hitLocal(Point local) const {
 
 void Shape::drawContent(Painter& painter, double alpha) const {
   if (geometry_) geometry_->draw(painter, alpha);
+}
+
+bool Shape::artKey(uint64_t& key) const {
+  mixArtKey(key, geometry_ ? geometry_->id() : uint64_t{0});
+  return true;
 }
 
 }  // namespace hc

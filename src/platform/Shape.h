@@ -1,6 +1,7 @@
 #pragma once
 // Vector art: filled and stroked paths. The geometry is immutable once shared,
 // so many instances of a library symbol can point to one copy.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,6 +13,17 @@ namespace hc {
 
 class ShapeGeometry {
  public:
+  ShapeGeometry() = default;
+  ShapeGeometry(const ShapeGeometry& other) : items_(other.items_) {}
+  ShapeGeometry(ShapeGeometry&& other) noexcept : items_(std::move(other.items_)) {
+    other.id_ = nextId();
+  }
+  ShapeGeometry& operator=(const ShapeGeometry& other) {
+    items_ = other.items_;
+    id_ = nextId();
+    return *this;
+  }
+
   struct Item {
     Path path;
     std::optional<Color> fill;
@@ -26,6 +38,9 @@ class ShapeGeometry {
   }
   const std::vector<Item>& items() const { return items_; }
   bool empty() const { return items_.empty(); }
+  // Names this exact content: unique in the process, new after every edit and
+  // for every copy, so a drawing cache may key on it.
+  uint64_t id() const { return id_; }
 
   void accumulateBounds(const Matrix& m, BoundsBuilder& b) const;
   bool hit(Point local) const;
@@ -33,7 +48,9 @@ class ShapeGeometry {
 
  private:
   ShapeGeometry& add(Path path, std::optional<Color> fill, std::optional<Stroke> stroke);
+  static uint64_t nextId();
   std::vector<Item> items_;
+  uint64_t id_ = nextId();
 };
 
 class Shape : public DisplayObject {
@@ -49,6 +66,7 @@ class Shape : public DisplayObject {
   void accumulateBounds(const Matrix& m, BoundsBuilder& b) const override;
   bool hitLocal(Point local) const override;
   void drawContent(Painter& painter, double alpha) const override;
+  bool artKey(uint64_t& key) const override;
 
  private:
   std::shared_ptr<const ShapeGeometry> geometry_;

@@ -1,9 +1,11 @@
 #pragma once
-// Sound: library sounds (PCM made at start-up), channels as small value handles,
-// and the output interface the players implement.
+// Sound: library sounds (PCM made ahead of use or on first use), channels as
+// small value handles, and the output interface the players implement.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -62,23 +64,60 @@ class SoundChannel {
   double volume_ = 1;
 };
 
+// Samples made when first needed, exactly once: by whoever asks first (a
+// frame playing the sound, or a worker preparing the library ahead of the
+// game); anyone asking meanwhile waits for them. So the game hears the same
+// samples at the same moments however far ahead the preparing has got.
+class LazyPcm {
+ public:
+  explicit LazyPcm(std::function<std::shared_ptr<const PcmBuffer>()> make)
+      : make_(std::move(make)) {}
+  explicit LazyPcm(std::shared_ptr<const PcmBuffer> ready) : pcm_(std::move(ready)) {
+    std::call_once(once_, [] {});
+    ready_ = true;
+  }
+  LazyPcm(const LazyPcm&) = delete;
+  LazyPcm& operator=(const LazyPcm&) = delete;
+
+  // A maker that gives nothing gives empty samples.
+  const std::shared_ptr<const PcmBuffer>& get() {
+    std::call_once(once_, [this] {
+      if (make_) pcm_ = make_();
+      if (!pcm_) pcm_ = std::make_shared<const PcmBuffer>();
+      make_ = nullptr;
+      ready_ = true;
+    });
+    return pcm_;
+  }
+  bool ready() const { return ready_; }
+
+ private:
+  std::once_flag once_;
+  std::function<std::shared_ptr<const PcmBuffer>()> make_;
+  std::shared_ptr<const PcmBuffer> pcm_;
+  std::atomic<bool> ready_ = false;
+};
+
 // A library sound. Playing it again gives a new channel; the old one plays on.
 class Sound {
  public:
   Sound(std::string className, std::shared_ptr<const PcmBuffer> pcm, SoundOutput& out)
+      : Sound(std::move(className), std::make_shared<LazyPcm>(std::move(pcm)), out) {}
+  Sound(std::string className, std::shared_ptr<LazyPcm> pcm, SoundOutput& out)
       : className_(std::move(className)), pcm_(std::move(pcm)), out_(&out) {}
 
   // A channel is returned even where no device plays (it then reports not playing).
   SoundChannel play(double startMs = 0, uint32_t loops = 0, double volume = 1) const {
-    return SoundChannel(out_, out_->play(pcm_, className_, startMs, loops, volume), volume);
+    return SoundChannel(out_, out_->play(pcm(), className_, startMs, loops, volume), volume);
   }
-  double lengthMs() const { return pcm_ ? pcm_->durationMs() : 0; }
+  double lengthMs() const { return pcm() ? pcm()->durationMs() : 0; }
   const std::string& className() const { return className_; }
-  const std::shared_ptr<const PcmBuffer>& pcm() const { return pcm_; }
+  // The samples, made now if nobody has made them yet.
+  const std::shared_ptr<const PcmBuffer>& pcm() const { return pcm_->get(); }
 
  private:
   std::string className_;
-  std::shared_ptr<const PcmBuffer> pcm_;
+  std::shared_ptr<LazyPcm> pcm_;
   SoundOutput* out_;
 };
 

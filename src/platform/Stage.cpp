@@ -186,10 +186,122 @@ void renderObject(Painter& painter, const DisplayObject& object, double parentAl
   painter.restore();
 }
 
+namespace {
+
+// --- Cached art --------------------------------------------------------------------------
+// Before drawing, one pass names every drawn object's subtree by a key of what
+// it draws relative to its own origin; the drawing pass then offers each
+// subtree to the painter's cache by that key, top down, and goes into the
+// children only where the painter draws the piece itself.
+
+struct ArtNode {
+  uint64_t key = 0;
+  uint32_t end = 0;    // index after this subtree's last node
+  bool keyed = false;  // everything in it can be named
+};
+
+bool drawn(const DisplayObject& o) {
+  return o.visible && o.alpha > 0;
+}
+
+// A container fading as a whole is composited once, as renderObject does.
+bool fadesAsLayer(const DisplayObject& o) {
+  const auto* container = o.asContainer();
+  return container && o.alpha < 1 && container->numChildren() > 1;
+}
+
+uint32_t indexArt(const DisplayObject& o, std::vector<ArtNode>& nodes) {
+  auto at = static_cast<uint32_t>(nodes.size());
+  nodes.emplace_back();
+  uint64_t key = 0x6a09e667f3bcc908ull;
+  bool keyed = o.artKey(key);
+  if (const auto* container = o.asContainer()) {
+    for (const auto& c : container->children()) {
+      if (!drawn(*c)) continue;
+      const ArtNode& child = nodes[indexArt(*c, nodes)];
+      keyed = keyed && child.keyed;
+      Matrix m = c->localMatrix();
+      for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, std::min(c->alpha, 1.0)}) mixArtKey(key, v);
+      mixArtKey(key, static_cast<uint64_t>(fadesAsLayer(*c)));
+      mixArtKey(key, child.key);
+    }
+  }
+  nodes[at] = {key, static_cast<uint32_t>(nodes.size()), keyed};
+  return at;
+}
+
+// The box of what the subtree draws (hidden parts left out), in `m`'s space.
+void drawnBounds(const DisplayObject& o, const Matrix& m, BoundsBuilder& b) {
+  if (const auto* container = o.asContainer()) {
+    for (const auto& c : container->children())
+      if (drawn(*c)) drawnBounds(*c, m * c->localMatrix(), b);
+    return;
+  }
+  o.accumulateBounds(m, b);
+}
+
+void renderOffered(Painter& painter, const DisplayObject& object, double parentAlpha,
+                   const std::vector<ArtNode>& nodes, uint32_t at) {
+  const auto* container = object.asContainer();
+  double alpha = parentAlpha * std::min(object.alpha, 1.0);
+  bool layer = fadesAsLayer(object);
+  painter.save();
+  painter.transform(object.localMatrix());
+  if (nodes[at].keyed) {
+    // A layer's content is drawn opaque and faded when composited; other
+    // content carries the alpha it inherits.
+    double inner = layer ? 1.0 : alpha;
+    switch (painter.lookupArt(nodes[at].key, inner, layer ? object.alpha : 1.0)) {
+      case Painter::ArtLookup::Drawn:
+        painter.restore();
+        return;
+      case Painter::ArtLookup::Record: {
+        BoundsBuilder b;
+        drawnBounds(object, Matrix{}, b);
+        painter.beginArt(b.rect());
+        object.drawContent(painter, inner);
+        if (container)
+          for (const auto& c : container->children()) renderObject(painter, *c, inner);
+        painter.endArt();
+        painter.restore();
+        return;
+      }
+      case Painter::ArtLookup::Direct:
+        break;
+    }
+  }
+  if (layer) {
+    painter.beginLayer(object.alpha);
+    alpha = 1;
+  }
+  object.drawContent(painter, alpha);
+  if (container) {
+    uint32_t next = at + 1;
+    for (const auto& c : container->children()) {
+      if (!drawn(*c)) continue;
+      renderOffered(painter, *c, alpha, nodes, next);
+      next = nodes[next].end;
+    }
+  }
+  if (layer) painter.endLayer();
+  painter.restore();
+}
+
+}  // namespace
+
 void Stage::render(Painter& painter) const {
   RenderLock lock;
   painter.clear(Color::hex(0x000000));
-  for (const auto& c : root_->children()) renderObject(painter, *c, 1.0);
+  static thread_local std::vector<ArtNode> nodes;
+  nodes.clear();
+  for (const auto& c : root_->children())
+    if (drawn(*c)) indexArt(*c, nodes);
+  uint32_t next = 0;
+  for (const auto& c : root_->children()) {
+    if (!drawn(*c)) continue;
+    renderOffered(painter, *c, 1.0, nodes, next);
+    next = nodes[next].end;
+  }
 }
 
 }  // namespace hc

@@ -1,5 +1,7 @@
 #include "platform/TextField.h"
 
+#include <functional>
+
 namespace hc {
 
 TextField::TextField(const TextFieldDef& def) : text(def.text), background(def.background) {
@@ -38,6 +40,25 @@ void TextField::drawContent(Painter& painter, double alpha) const {
   TextStyle s = style;
   s.color.a *= alpha;
   painter.drawText(text, s, box);
+}
+
+bool TextField::artKey(uint64_t& key) const {
+  auto mixColor = [&key](const Color& c) {
+    for (double v : {c.r, c.g, c.b, c.a}) mixArtKey(key, v);
+  };
+  mixArtKey(key, static_cast<uint64_t>(std::hash<std::string>{}(text)));
+  mixArtKey(key, static_cast<uint64_t>(std::hash<std::string>{}(style.font)));
+  mixArtKey(key, style.size);
+  mixColor(style.color);
+  mixArtKey(key, static_cast<uint64_t>(style.bold) | static_cast<uint64_t>(style.align) << 1 |
+                     static_cast<uint64_t>(box.wordWrap) << 3 |
+                     static_cast<uint64_t>(box.multiline) << 4);
+  mixArtKey(key, style.leading);
+  mixArtKey(key, box.width);
+  mixArtKey(key, box.height);
+  mixArtKey(key, static_cast<uint64_t>(background.has_value()));
+  if (background) mixColor(*background);
+  return true;
 }
 
 }  // namespace hc

@@ -39,6 +39,7 @@ class TextField : public DisplayObject {
   void accumulateBounds(const Matrix& m, BoundsBuilder& b) const override;
   bool hitLocal(Point local) const override;
   void drawContent(Painter& painter, double alpha) const override;
+  bool artKey(uint64_t& key) const override;
   bool isInteractive() const override { return true; }
 };
 

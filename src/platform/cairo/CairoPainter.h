@@ -40,6 +40,51 @@ class CairoPainter : public Painter {
   void drawText(std::string_view text, const TextStyle& style, const TextBox& box) override;
   void clear(const Color& color) override;
 
+  // --- Cached art ------------------------------------------------------------------
+  // Pieces the renderer offers are rasterised once and composited afterwards.
+  //  - Keying: the renderer's key (what the piece draws, relative to its origin,
+  //    with the alpha it inherits) plus the device scale of the current
+  //    transform. Moving a piece never makes a new entry; changing its art,
+  //    frame, scale, colour or inherited alpha does. A piece whose scale or
+  //    alpha changes from frame to frame (a zoom, a fade) is keyed instead by
+  //    its scale rounded up to a step of 1/64 octave and its alpha rounded up
+  //    to a step of 1/32, rasterised there and drawn scaled down by at most
+  //    1.1% (bilinear) and a little fainter, so a slow zoom or fade reuses
+  //    one entry for many frames.
+  //  - Placement: a piece is rasterised with its origin on a whole device pixel
+  //    and composited with the transform's translation rounded to whole device
+  //    pixels, once, here; so it lands at most half a pixel from where drawing
+  //    it directly would put it.
+  //  - What is rasterised: a key met in this frame or the one before
+  //    (seen twice). Art that changes every frame (a text being typed, a zoom,
+  //    a fade) is drawn directly and never fills the cache.
+  //  - Never cached: a transform with rotation or skew, and a piece larger
+  //    than kMaxArtPixels (drawn directly, its children offered instead).
+  //  - Eviction: least recently drawn first, keeping the pixels within the
+  //    byte budget (kArtBudgetBytes unless set).
+  ArtLookup lookupArt(uint64_t key, double& contentAlpha, double alpha) override;
+  void beginArt(const Rect& bounds) override;
+  void endArt() override;
+
+  static constexpr size_t kArtBudgetBytes = 16u << 20;
+  static constexpr int64_t kMaxArtPixels = 4 * Stage::kWidth * Stage::kHeight;
+  // Off: every piece is drawn directly (and the cache is emptied).
+  void setArtCacheEnabled(bool on);
+  void setArtCacheBudget(size_t bytes);
+  struct ArtCacheStats {
+    size_t pieces = 0;
+    size_t bytes = 0;
+    uint64_t hits = 0;
+    uint64_t rasterised = 0;
+  };
+  ArtCacheStats artCacheStats() const;
+
+  // Sets up the font system (fontconfig's configuration, the face files) and
+  // the faces the game uses, so the first frame with text does not pay for
+  // it. Touches only Cairo's shared caches: any thread may call it, once,
+  // while another draws.
+  static void warmFonts(const char* family = "DejaVu Sans");
+
   // --- Text measurement ------------------------------------------------------------
   // Width in pixels of one line of text in this style (no wrapping).
   double measureText(std::string_view text, const TextStyle& style);
@@ -55,7 +100,12 @@ class CairoPainter : public Painter {
   double advance(FontMetrics& f, uint32_t codepoint);
   TextLayout::Advance advanceOf(FontMetrics& f);
 
+  struct ArtCache;
+  void compositeArt(cairo_surface_t* surface, int ox, int oy, double sx, double sy, double alpha);
+  bool drawCachedArt(uint64_t key, double alpha, bool& stable);
+
   cairo_t* cr_;
+  std::unique_ptr<ArtCache> art_;
   bool hidden_ = false;               // under a singular transform
   std::vector<uint8_t> hiddenStack_;  // hidden_ at each open save()
   std::vector<double> layers_;        // alpha of each open layer; < 0: not pushed (hidden)

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "assets/Assets.h"
 #include "platform/Debug.h"
@@ -25,6 +26,12 @@
 
 namespace hc::desktop {
 namespace {
+
+const auto kStarted = std::chrono::steady_clock::now();
+double msSinceStart() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kStarted)
+      .count();
+}
 
 #if defined(__aarch64__) || defined(__arm__) || defined(_M_ARM) || defined(_M_ARM64)
 constexpr bool kPhoneKeys = true;
@@ -138,11 +145,16 @@ class Player {
         records_(recordBackend),
         platform_{clock_, random_, stage_, library_, sound_, records_, services_, ads_} {
     assets::registerAll(library_);
+    // The loader shows at once: fonts and sounds are made on workers while it
+    // runs (a sound wanted sooner is made by the frame that wants it).
+    fonts_ = std::thread([] { CairoPainter::warmFonts(); });
+    library_.prepareSoundsInBackground();
     game_ = startGame(platform_);
     fingerInput_ = !SDL_GetHintBoolean(SDL_HINT_TOUCH_MOUSE_EVENTS, SDL_TRUE);
   }
 
   ~Player() {
+    if (fonts_.joinable()) fonts_.join();
     // The game goes while everything it refers to is still here.
     if (game_ && game_->parent()) game_->parent()->removeChild(game_.get());
     game_.reset();
@@ -161,14 +173,23 @@ class Player {
         keys_.afterFrame();
         sound_.update();
       }
-      traceRate(due);
       if (services_.exitRequested()) break;
       if (due > 0) {
         renderStage(stage_, canvas_);
         SDL_UpdateTexture(window_.texture, nullptr, canvas_.pixels(), canvas_.stride());
         updateCursor();
+        needsPresent_ = true;
       }
-      window_.present();
+      if (needsPresent_ && stage_.frameCount() == 1)
+        debug::trace("desktop", "first frame shown ", msSinceStart(), " ms after start");
+      // Only a new frame, or a window that lost its picture, is presented:
+      // presenting costs more than drawing under a software GL driver.
+      bool presented = needsPresent_;
+      if (needsPresent_) {
+        window_.present();
+        needsPresent_ = false;
+      }
+      traceRate(due, presented);
 
       // Without a vsync to wait on (no support, a hidden window) the loop
       // would spin; sleep until the next frame is nearly due instead.
@@ -206,10 +227,17 @@ class Player {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_LEAVE) stage_.pointerLeave();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          needsPresent_ = true;
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+        needsPresent_ = true;
         break;
       case SDL_RENDER_DEVICE_RESET:
         if (window_.makeTexture())
           SDL_UpdateTexture(window_.texture, nullptr, canvas_.pixels(), canvas_.stride());
+        needsPresent_ = true;
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         services_.deliverDeactivate();
@@ -256,10 +284,10 @@ class Player {
   }
 
   // Game frames and presents per second, every five seconds.
-  void traceRate(int frames) {
+  void traceRate(int frames, bool presented) {
     if (!debug::enabled("desktop")) return;
     rateFrames_ += frames;
-    ++ratePresents_;
+    ratePresents_ += presented;
     int64_t now = clock_.nowMs();
     if (now - rateStartMs_ < 5000) return;
     double s = static_cast<double>(now - rateStartMs_) / 1000.0;
@@ -283,6 +311,7 @@ class Player {
   }
 
   Window& window_;
+  std::thread fonts_;
   SdlClock clock_;
   SeededRandom random_;
   Stage stage_;
@@ -298,6 +327,7 @@ class Player {
   FramePacer pacer_;
   uint64_t counterStart_ = SDL_GetPerformanceCounter();
   bool quit_ = false;
+  bool needsPresent_ = true;
   bool handShown_ = false;
   bool fingerInput_ = false;
   int64_t rateStartMs_ = 0;
