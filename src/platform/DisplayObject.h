@@ -4,8 +4,8 @@
 // Ownership: a container holds its children as shared_ptr; `parent()` is a raw
 // back-pointer, cleared on removal. Removing a child does not destroy it while
 // somebody else still holds it (a field, a running event).
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -188,7 +188,10 @@ inline void mixArtKey(uint64_t& key, uint64_t value) {
   key ^= key >> 29;
 }
 inline void mixArtKey(uint64_t& key, double value) {
-  mixArtKey(key, std::bit_cast<uint64_t>(value + 0.0));  // -0 and 0 draw alike
+  value += 0.0;   // -0 and 0 draw alike
+  uint64_t bits;  // memcpy, not std::bit_cast: the web toolchain's library lacks it
+  std::memcpy(&bits, &value, sizeof bits);
+  mixArtKey(key, bits);
 }
 
 // Required lookup: the named path must exist; otherwise the assert handler
