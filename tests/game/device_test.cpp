@@ -265,6 +265,48 @@ TEST(Pause, AFadeStopsAndGoesOnFromWhereItWasAfterTheResume) {
   EXPECT_EQ(g.pActiveLevel, "Room1");
 }
 
+TEST(Pause, AnActivationWithoutADeactivationChangesNothing) {
+  struct Case {
+    const char* what;
+    bool pausedBefore;  // a whole pause and resume in play first
+    bool duringFade;    // the stray activation comes during a room fade-out
+  } cases[] = {{"in play, never paused", false, false},
+               {"in play, after a pause", true, false},
+               {"during a fade, after a pause in play", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Phone phone;
+    phone.toPlay();
+    GameObjClass& g = phone.g();
+    if (c.pausedBefore) {
+      phone.services.deliverDeactivate();
+      phone.services.deliverActivate();
+    }
+    if (c.duringFade) {
+      g.pNextLevel = "Room1";
+      g.pActiveTeleportPos = {400, 0, 400};
+      g.pActiveTeleportAction = "sf";
+      g.pFrontend_Status = "FadeOut";
+      g.gGame_Status = "Frontend";
+      phone.frames(5);
+    }
+    const std::string status = g.gGame_Status;
+    phone.services.deliverActivate();
+    EXPECT_EQ(g.gGame_Status, status);
+    if (c.duringFade) {
+      ASSERT_TRUE(phone.runUntil("GameMap"));
+      EXPECT_EQ(g.pActiveLevel, "Room1");
+      EXPECT_EQ(phone.at("black_screen")->alpha, 0);
+      EXPECT_EQ(phone.at("black_screen")->x, 800);
+    }
+    // Play goes on: a room change is still taken up.
+    phone.changeRoom("Hallway");
+    ASSERT_TRUE(phone.runUntil("GameMap"));
+    EXPECT_EQ(g.gGame_Status, "GameMap");
+    EXPECT_EQ(g.pActiveLevel, "Hallway");
+  }
+}
+
 // ----- Phone keys -----------------------------------------------------------------------------
 
 TEST(PhoneKeys, BackIsSwallowedMenuOpensTheQuitPromptWhereThereIsOne) {
@@ -493,19 +535,107 @@ TEST(Ads, AnAdBreakEndsWithTheDismissedAdOrAtOnceWhenNoneCanShow) {
   }
 }
 
-TEST(Ads, DismissedDuringPlayWaitsUnseenUntilTheNextHandOver) {
-  Phone phone;
-  phone.toPlay();
-  GameObjClass& g = phone.g();
-  hc::DisplayObject* black = phone.at("black_screen");
-  phone.ads.fireDismissed();
-  EXPECT_EQ(phone.state(), "FadeInRoom");
-  EXPECT_EQ(g.gGame_Status, "GameMap");
-  phone.frames(30);
-  EXPECT_EQ(phone.state(), "FadeInRoom");
-  EXPECT_EQ(black->alpha, 0);
+TEST(Ads, AClosedFullScreenAdOutsideABreakLeavesTheFrontEndAlone) {
+  // A page opened from the banner may close in any state; only a break ends.
+  struct Case {
+    const char* what;
+    std::function<void(Phone&)> reach;  // from play
+    const char* state;                  // the front end's state it must keep
+    std::function<void(Phone&)> after;  // how that state still ends
+  } cases[] = {
+      {"free play", [](Phone&) {}, "GameMap",
+       [](Phone& p) {
+         p.changeRoom("Room1");
+         ASSERT_TRUE(p.runUntil("GameMap"));
+         EXPECT_EQ(p.g().pActiveLevel, "Room1");
+       }},
+      {"a room fade-out",
+       [](Phone& p) {
+         p.g().pNextLevel = "Room1";
+         p.g().pActiveTeleportPos = {400, 0, 400};
+         p.g().pActiveTeleportAction = "sf";
+         p.g().pFrontend_Status = "FadeOut";
+         p.g().gGame_Status = "Frontend";
+         p.frames(5);
+       },
+       "FadeOut",
+       [](Phone& p) {
+         ASSERT_TRUE(p.runUntil("GameMap"));
+         EXPECT_EQ(p.g().pActiveLevel, "Room1");
+       }},
+      {"the mini-game",
+       [](Phone& p) {
+         p.g().pFrontend_Status = "FadeOutToMiniGame";
+         p.g().gGame_Status = "Frontend";
+         ASSERT_TRUE(p.runUntil("MiniGame"));
+       },
+       "MiniGame",
+       [](Phone& p) {
+         p.frames(30);
+         EXPECT_EQ(p.state(), "MiniGame");
+         EXPECT_TRUE(p.at("arcadezcr")->visible);
+       }},
+      {"the credits",
+       [](Phone& p) {
+         p.g().pFrontend_Status = "FadeOutToCredits";
+         p.g().gGame_Status = "Frontend";
+         ASSERT_TRUE(p.runUntil("Credits"));
+       },
+       "Credits",
+       [](Phone& p) {
+         p.frames(30);
+         EXPECT_EQ(p.state(), "Credits");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Phone phone;
+    phone.toPlay();
+    c.reach(phone);
+    ASSERT_EQ(phone.state(), c.state);
+    const std::string status = phone.g().gGame_Status;
+    phone.ads.calls.clear();
+    phone.ads.fireDismissed();
+    EXPECT_EQ(phone.state(), c.state);
+    EXPECT_EQ(phone.g().gGame_Status, status);
+    ASSERT_EQ(phone.ads.calls.size(), 1u);
+    EXPECT_EQ(Word(phone.ads.calls[0], 0), "loadInterstitial");  // still one ahead
+    c.after(phone);
+  }
+}
 
-  phone.changeRoom("Room1");
-  ASSERT_TRUE(phone.runUntil("GameMap"));
-  EXPECT_EQ(g.pActiveLevel, "Room1");
+TEST(Ads, ABreakEndsWhenTheInterstitialFailsOrAfterTenSecondsWithoutEnd) {
+  struct Case {
+    const char* what;
+    std::function<void(Phone&)> during;
+    bool activeAfter;
+  } cases[] = {
+      {"the ad fails while it shows", [](Phone& p) { p.ads.fireFailed(); }, false},
+      {"neither closed nor failed",
+       [](Phone& p) {
+         // Shown in the room entry's frame: 10 s to the millisecond is not yet over.
+         p.clock.advance(10000 - 33);
+         p.frame();
+         EXPECT_EQ(p.state(), "Intermission");
+         p.frame();
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Phone phone;
+    phone.toPlay();
+    GameObjClass& g = phone.g();
+    g.pIntermission_Countdown = 1;
+    phone.changeRoom("Room1");  // up to and with the room entry's frame
+    ASSERT_EQ(phone.state(), "Intermission");
+    phone.ads.calls.clear();
+    c.during(phone);
+    EXPECT_EQ(phone.state(), "FadeInRoom");
+    EXPECT_EQ(g.pAdMobActive, c.activeAfter);
+    ASSERT_FALSE(phone.ads.calls.empty());
+    EXPECT_EQ(Word(phone.ads.calls.back(), 0), "loadInterstitial");
+    ASSERT_TRUE(phone.runUntil("GameMap"));
+    EXPECT_EQ(g.pActiveLevel, "Room1");
+  }
 }

@@ -201,6 +201,7 @@ class GameObjClass {
   // ===== Mobile ads ============================================================
   bool pAdMobInitialized = false;
   bool pAdMobActive = false;
+  int64_t pInterstitialShownAt = 0;  // clock ms at which the break's interstitial was shown
 
   void ShowAdMob();
   void HideAdMob();
@@ -209,12 +210,17 @@ class GameObjClass {
   // Asks for the interstitial; the front end already waits in "Intermission".
   // Without one to show it preloads the next and writes "FadeInRoom" at once.
   void showAdMobIntermission();
+  // One step of "Intermission": an interstitial that has neither closed nor
+  // failed 10 s after it was shown ends the break as a failed one.
+  void WaitForInterstitial();
   void preloadInterstitialAd();
   // The extension's events, subscribed by InitializeAdMob.
   void onReceiveAdMobAd();
   void onFailedReceiveAdMobAd();
   void onReceiveSystemADID();
   void onScreenDismissed();
+  // Preloads the next interstitial and lets the new room fade in.
+  void EndAdBreak();
 
   // ===== World =================================================================
   // The characters to depth-sort, in creation order: the player, the

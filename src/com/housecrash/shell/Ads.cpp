@@ -13,6 +13,9 @@ constexpr const char* kPublisherId = HC_ADMOB_PUBLISHER_ID;
 constexpr const char* kBannerUnitId = HC_ADMOB_BANNER_ID;
 constexpr const char* kInterstitialUnitId = HC_ADMOB_INTERSTITIAL_ID;
 
+// Longest an ad break waits for the interstitial's close or failure.
+constexpr int64_t kInterstitialWaitMs = 10000;
+
 // Ads never hold the game up: a failed call is traced and play goes on.
 bool Guarded(bool ok, std::string_view call) {
   if (!ok) hc::debug::trace(kChannel, call, " failed");
@@ -63,9 +66,24 @@ void GameObjClass::preloadInterstitialAd() {
 }
 
 // The front end waits in "Intermission" only for an interstitial that is
-// actually on screen; the dismissed event ends that wait.
+// actually on screen; the dismissed event, a failure or the time limit ends
+// that wait.
 void GameObjClass::showAdMobIntermission() {
-  if (Guarded(platform_->ads.showInterstitial(), "showInterstitial")) return;
+  if (Guarded(platform_->ads.showInterstitial(), "showInterstitial")) {
+    pInterstitialShownAt = platform_->clock.nowMs();
+    return;
+  }
+  EndAdBreak();
+}
+
+void GameObjClass::WaitForInterstitial() {
+  if (platform_->clock.nowMs() - pInterstitialShownAt <= kInterstitialWaitMs) return;
+  hc::debug::trace(kChannel, "interstitial neither closed nor failed: the break ends");
+  EndAdBreak();
+}
+
+// The next interstitial is loaded one ahead, and the new room fades in.
+void GameObjClass::EndAdBreak() {
   preloadInterstitialAd();
   pFrontend_Status = "FadeInRoom";
 }
@@ -81,22 +99,28 @@ void GameObjClass::onReceiveAdMobAd() {
   }
 }
 
+// A failure during a break may be the interstitial's own: the break ends
+// rather than wait for a close that will not come.
 void GameObjClass::onFailedReceiveAdMobAd() {
   hc::debug::trace(kChannel, "ad failed: ads inactive");
   Guarded(platform_->ads.destroyBanner(), "destroyBanner");
   pAdMobInitialized = false;
   pAdMobActive = false;
+  if (pFrontend_Status == "Intermission") EndAdBreak();
 }
 
 // The advertising id is not used.
 void GameObjClass::onReceiveSystemADID() {}
 
-// Written whatever the front end's state: during play it waits unseen until
-// the next hand-over writes the state again.
+// A full-screen page opened from the banner closes at any time: only an ad
+// break may be ended by it. Written in another state it would end the
+// mini-game, the credits or a room fade-out without their own end steps.
 void GameObjClass::onScreenDismissed() {
   hc::debug::trace(kChannel, "full-screen ad closed");
-  preloadInterstitialAd();
-  pFrontend_Status = "FadeInRoom";
+  if (pFrontend_Status == "Intermission")
+    EndAdBreak();
+  else
+    preloadInterstitialAd();
 }
 
 }  // namespace com::housecrash

@@ -39,7 +39,13 @@ void GameObjClass::PauseGame() {
   AudioOff();
 }
 
+// Only a paused game resumes: an activation without a deactivation would
+// write the stored state over the running one and freeze play.
 void GameObjClass::UnPauseGame() {
+  if (gGame_Status != "Pause") {
+    hc::debug::trace(kChannel, "activated while not paused: nothing to resume");
+    return;
+  }
   hc::debug::trace(kChannel, "resume to ", pPausePreviousState);
   gGame_Status = pPausePreviousState;
   if (pAudioOn)

@@ -447,6 +447,8 @@ void GameObjClass::Frontend() {
     pFrontend_Status = "ChangeRoom1";
   } else if (s == "ChangeRoom1") {
     EnterRoom();
+  } else if (s == "Intermission") {
+    WaitForInterstitial();
   } else if (s == "FadeInRoom") {
     if (FadeFromBlack()) {
       ReleaseArrows(*this);
@@ -486,8 +488,8 @@ void GameObjClass::Frontend() {
   } else if (s == "Credits") {
     ScrollCredits();
   }
-  // "preBoardSetup", "preTitleScreen-1-4", "achievement_list", "Intermission",
-  // "MiniGame" and "GameMap" wait for another component to write the state.
+  // "preBoardSetup", "preTitleScreen-1-4", "achievement_list", "MiniGame" and
+  // "GameMap" wait for another component to write the state.
 }
 
 }  // namespace com::housecrash
