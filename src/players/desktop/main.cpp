@@ -15,6 +15,7 @@
 #include "platform/FileRecordBackend.h"
 #include "platform/Platform.h"
 #include "platform/cairo/CairoPainter.h"
+#include "players/desktop/AppEvents.h"
 #include "players/desktop/DesktopServices.h"
 #include "players/desktop/FramePacer.h"
 #include "players/desktop/KeyDelivery.h"
@@ -32,12 +33,6 @@ double msSinceStart() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kStarted)
       .count();
 }
-
-#if defined(__aarch64__) || defined(__arm__) || defined(_M_ARM) || defined(_M_ARM64)
-constexpr bool kPhoneKeys = true;
-#else
-constexpr bool kPhoneKeys = false;
-#endif
 
 // Milliseconds since the player started.
 class SdlClock : public Clock {
@@ -203,6 +198,15 @@ class Player {
 
  private:
   void handle(const SDL_Event& e) {
+    switch (deliverAppEvent(e, services_, phoneKeys_)) {
+      case AppEvent::Quit:
+        quit_ = true;
+        return;
+      case AppEvent::Delivered:
+        return;
+      case AppEvent::NotMine:
+        break;
+    }
     switch (e.type) {
       case SDL_QUIT:
         quit_ = true;
@@ -239,29 +243,14 @@ class Player {
           SDL_UpdateTexture(window_.texture, nullptr, canvas_.pixels(), canvas_.stride());
         needsPresent_ = true;
         break;
-      case SDL_APP_WILLENTERBACKGROUND:
-        services_.deliverDeactivate();
-        break;
-      case SDL_APP_DIDENTERFOREGROUND:
-        services_.deliverActivate();
-        break;
       default:
         break;
     }
   }
 
   void key(const SDL_KeyboardEvent& k) {
-    SDL_Keycode sym = k.keysym.sym;
-    if (kPhoneKeys && (sym == SDLK_AC_BACK || sym == SDLK_ESCAPE || sym == SDLK_MENU)) {
-      if (k.type != SDL_KEYDOWN || k.repeat) return;
-      PhoneKey which = sym == SDLK_MENU ? PhoneKey::Menu : PhoneKey::Back;
-      PhoneKeyEvent result = services_.deliverPhoneKey(which);
-      // Back leaves the app unless the game kept it.
-      if (which == PhoneKey::Back && !result.defaultPrevented) quit_ = true;
-      return;
-    }
     // Repeats arrive as further key-downs: the game re-sets its flags on them.
-    int code = gameKeyCode(sym);
+    int code = gameKeyCode(k.keysym.sym);
     if (code == 0) return;
     if (k.type == SDL_KEYDOWN)
       keys_.down(code);
@@ -330,6 +319,7 @@ class Player {
   bool needsPresent_ = true;
   bool handShown_ = false;
   bool fingerInput_ = false;
+  const bool phoneKeys_ = phoneBuild();
   int64_t rateStartMs_ = 0;
   int rateFrames_ = 0;
   int ratePresents_ = 0;
@@ -342,6 +332,7 @@ void enableTraceChannels() {
 
 int run() {
   enableTraceChannels();
+  prepareAppEvents();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "housecrash: cannot start SDL: %s\n", SDL_GetError());
     return 1;
