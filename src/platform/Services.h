@@ -129,7 +129,9 @@ class FakeAds : public AdExtension {
  public:
   bool supported = true;
   bool failCalls = false;          // every call reports failure
+  bool failShows = false;          // only showInterstitial fails
   bool interstitialReady = false;  // set by loadInterstitial unless failCalls
+  bool bannerPlaced = false;       // from showing or setting it until destroyed
   bool bannerVisible = false;
   std::vector<std::string> calls;
 
@@ -138,16 +140,19 @@ class FakeAds : public AdExtension {
   bool loadAdvertisingId() override { return record("loadAdvertisingId"); }
   bool setBannerUnitId(const std::string& id) override { return record("setBannerUnitId " + id); }
   bool showBanner(BannerHAlign, BannerVAlign) override {
-    if (!failCalls) bannerVisible = true;
+    if (!failCalls) bannerPlaced = bannerVisible = true;
     return record("showBanner");
   }
   bool setBannerVisible(bool v) override {
-    if (!failCalls) bannerVisible = v;
+    if (!failCalls) {
+      bannerPlaced = true;
+      bannerVisible = v;
+    }
     return record(v ? "setBannerVisible true" : "setBannerVisible false");
   }
   bool refreshBanner() override { return record("refreshBanner"); }
   bool destroyBanner() override {
-    if (!failCalls) bannerVisible = false;
+    if (!failCalls) bannerPlaced = bannerVisible = false;
     return record("destroyBanner");
   }
   bool loadInterstitial(const std::string& id, bool showOnArrival) override {
@@ -155,7 +160,7 @@ class FakeAds : public AdExtension {
     return record("loadInterstitial " + id + (showOnArrival ? " show" : " hold"));
   }
   bool showInterstitial() override {
-    bool ok = !failCalls && interstitialReady;
+    bool ok = !failCalls && !failShows && interstitialReady;
     interstitialReady = false;
     calls.push_back("showInterstitial");
     return ok;
@@ -169,6 +174,13 @@ class FakeAds : public AdExtension {
   }
   void fireDismissed() {
     if (onScreenDismissed) onScreenDismissed();
+  }
+  void fireAdvertisingIdLoaded() {
+    if (onAdvertisingIdLoaded) onAdvertisingIdLoaded();
+  }
+  // "none", "shown" or "hidden".
+  const char* bannerState() const {
+    return !bannerPlaced ? "none" : bannerVisible ? "shown" : "hidden";
   }
 
  private:

@@ -4,10 +4,13 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 
 #include "support/TempDir.h"
 
@@ -29,6 +32,9 @@ TEST(HeadlessOptions, BadOptionsAreRefusedWithAReason) {
       {{"--shot", "0:a.png"}, "FRAME:FILE.png"},
       {{"--shot", "5:"}, "FRAME:FILE.png"},
       {{"--fullscreen"}, "unknown option"},
+      {{"--arch"}, "needs a value"},
+      {{"--ads", "real"}, "none, fake or fake-failing"},
+      {{"--ads"}, "needs a value"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -48,7 +54,17 @@ TEST(HeadlessOptions, BadOptionsAreRefusedWithAReason) {
   EXPECT_EQ(o->shots[1].file, "b.png");
   EXPECT_TRUE(o->dump);
   EXPECT_EQ(o->dumpEvery, 10);
-  EXPECT_EQ(parseOptions({}, error)->dtMs, 33);
+  auto defaults = parseOptions({}, error);
+  EXPECT_EQ(defaults->dtMs, 33);
+  EXPECT_EQ(defaults->arch, "x64");
+  EXPECT_EQ(defaults->ads, AdMode::None);
+  for (auto [word, mode] : {std::pair{"none", AdMode::None}, std::pair{"fake", AdMode::Fake},
+                            std::pair{"fake-failing", AdMode::FakeFailing}}) {
+    auto phone = parseOptions({"--arch", "ARM", "--ads", word}, error);
+    ASSERT_TRUE(phone) << error;
+    EXPECT_EQ(phone->arch, "ARM");
+    EXPECT_EQ(phone->ads, mode) << word;
+  }
 }
 
 TEST(HeadlessScript, ParsesEveryVerbInFrameOrder) {
@@ -67,11 +83,15 @@ TEST(HeadlessScript, ParsesEveryVerbInFrameOrder) {
       "5 activate\n"
       "5 deactivate\n"
       "6 phone-key back\n"
-      "6 phone-key menu\n");
+      "6 phone-key menu\n"
+      "7 ad-received\n"
+      "7 ad-failed\n"
+      "7 ad-dismissed\n"
+      "7 ad-id\n");
   std::vector<ScriptEvent> events;
   std::string error;
   ASSERT_TRUE(parseScript(in, "s.txt", events, error)) << error;
-  ASSERT_EQ(events.size(), 13u);
+  ASSERT_EQ(events.size(), 17u);
   EXPECT_EQ(events[0].verb, Verb::KeyDown);
   EXPECT_EQ(events[0].keyCode, 32);
   EXPECT_EQ(events[0].line, 4);
@@ -79,6 +99,10 @@ TEST(HeadlessScript, ParsesEveryVerbInFrameOrder) {
   EXPECT_DOUBLE_EQ(events[2].x, 100.5);
   EXPECT_EQ(events[4].path, "dpad/dpadleft");
   EXPECT_EQ(events[11].phoneKey, hc::PhoneKey::Menu);
+  EXPECT_EQ(events[12].verb, Verb::AdReceived);
+  EXPECT_EQ(events[13].verb, Verb::AdFailed);
+  EXPECT_EQ(events[14].verb, Verb::AdDismissed);
+  EXPECT_EQ(events[15].verb, Verb::AdId);
   EXPECT_EQ(events.back().verb, Verb::Click);  // frame 10 sorts last
   EXPECT_EQ(events.back().line, 3);
 }
@@ -100,6 +124,8 @@ TEST(HeadlessScript, BadLinesNameTheirLineNumber) {
       {"3 pointer-down 10 nan\n", "numbers"},
       {"3 activate now\n", "no arguments"},
       {"3 phone-key home\n", "back or menu"},
+      {"3 ad-dismissed now\n", "no arguments"},
+      {"3 ad\n", "unknown verb 'ad'"},
   };
   for (const Case& c : cases) {
     std::istringstream in(c.text);
@@ -117,9 +143,11 @@ struct CliRun {
   std::string out;
 };
 
-// Runs the real executable, as the checks outside the unit tests do.
+// Runs the real executable, as the checks outside the unit tests do (through
+// the emulator in a cross build).
 CliRun runHeadless(const std::string& args, const std::string& environment = "") {
-  std::string cmd = environment + " " + std::string(HC_HEADLESS_EXE) + " " + args + " 2>&1";
+  std::string cmd =
+      environment + " " + std::string(HC_HEADLESS_RUNNER) + HC_HEADLESS_EXE + " " + args + " 2>&1";
   CliRun r{0, {}};
   FILE* p = popen(cmd.c_str(), "r");
   std::array<char, 4096> buf;
@@ -142,9 +170,12 @@ TEST(HeadlessDriver, DumpHoldsTheContractFields) {
   EXPECT_EQ(j["mainFrame"], 3);
   EXPECT_EQ(j["mainLabel"], "TitleScreen");
   EXPECT_TRUE(j["pFrontend_Status"].is_string());
-  for (const char* field : {"gTimeinterval", "pKeyErrorCorrectionValueList", "SpaceBar_Down",
-                            "pMouseActions", "pAudioOn", "pActiveLevel"})
+  for (const char* field :
+       {"gTimeinterval", "pKeyErrorCorrectionValueList", "SpaceBar_Down", "pMouseActions",
+        "pAudioOn", "pActiveLevel", "voice", "audio_icon", "quit_popup"})
     EXPECT_TRUE(j.contains(field)) << field;
+  EXPECT_EQ(j["pPausePreviousState"], "Frontend");
+  EXPECT_EQ(j["adBanner"], "none");
 }
 
 TEST(HeadlessDriver, ScriptKeysReachTheGameAndDumpEveryPrintsLines) {
@@ -229,4 +260,189 @@ TEST(HeadlessDriver, SameSeedAndScriptGiveTheSameRun) {
   CliRun b = runHeadless("--frames 40 --seed 9 --dump");
   ASSERT_EQ(a.status, 0);
   EXPECT_EQ(a.out, b.out);
+}
+
+// ----- The phone paths, scripted ---------------------------------------------------------------
+
+namespace {
+
+// The dumps of one run by frame number: the front end's scripted walk (title,
+// new game, into Room1 and back to the Hallway by frame 850) and then `extra`,
+// a dump every second frame. Warnings about lines past the last frame are
+// left out.
+std::map<int, nlohmann::json> runWalk(const std::string& args, const std::string& extra,
+                                      int frames) {
+  std::map<int, nlohmann::json> dumps;
+  const char* source = std::getenv("HC_SOURCE_DIR");
+  EXPECT_NE(source, nullptr);
+  if (!source) return dumps;
+  std::ifstream walk(std::filesystem::path(source) / "tests/game/data/frontend_walk.script");
+  EXPECT_TRUE(walk);
+  hc::test::TempDir dir;
+  auto script = dir.path / "walk.txt";
+  std::ofstream(script) << walk.rdbuf() << extra;
+  CliRun r = runHeadless(args + " --frames " + std::to_string(frames) +
+                         " --dump-every 2 --script " + script.string());
+  EXPECT_EQ(r.status, 0) << r.out;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] != '{') continue;
+    auto j = nlohmann::json::parse(line);
+    const int frame = j["frame"];
+    dumps[frame] = std::move(j);
+  }
+  EXPECT_EQ(dumps.size(), static_cast<size_t>(frames / 2));
+  return dumps;
+}
+
+// Walks up into the Hallway's door again: Room1 once more from frame 910.
+constexpr const char* kBackIntoRoom1 = "870 key-down 38\n890 key-up 38\n";
+
+}  // namespace
+
+TEST(PhoneScript, DeactivatePausesPlayAndActivateResumesItOnArmOnly) {
+  // Walking up to the door when the app goes to the background; a stray
+  // activation before it must not disturb play.
+  const std::string extra =
+      std::string(kBackIntoRoom1) + "865 activate\n877 deactivate\n885 activate\n";
+  for (const char* arch : {"ARM", "x64"}) {
+    SCOPED_TRACE(arch);
+    const bool phone = std::string(arch) == "ARM";
+    auto d = runWalk(std::string("--arch ") + arch, extra, 888);
+    ASSERT_EQ(d[866]["gGame_Status"], "GameMap");
+    ASSERT_EQ(d[876]["gGame_Status"], "GameMap");
+    ASSERT_LT(d[876]["player"]["pWorldZ"], d[866]["player"]["pWorldZ"]);  // walking
+    for (int f = 878; f <= 884; f += 2) {
+      SCOPED_TRACE(f);
+      EXPECT_EQ(d[f]["gGame_Status"], phone ? "Pause" : "GameMap");
+      EXPECT_EQ(d[f]["music"]["volume"], phone ? 0 : 0.5);
+      EXPECT_EQ(d[f]["voice"]["volume"], phone ? 0 : 1);
+      EXPECT_EQ(d[f]["audio_icon"], phone ? 2 : 1);
+      EXPECT_TRUE(d[f]["pAudioOn"]);
+    }
+    EXPECT_EQ(d[884]["pPausePreviousState"], phone ? "GameMap" : "Frontend");
+    if (!phone) continue;
+    for (const char* still : {"player", "companion", "guests", "pZevavavisPatience"})
+      EXPECT_EQ(d[884][still], d[878][still]) << still;
+    EXPECT_EQ(d[886]["gGame_Status"], "GameMap");
+    EXPECT_EQ(d[886]["music"]["volume"], 0.5);
+    EXPECT_EQ(d[886]["audio_icon"], 1);
+    // On from where it stood: a step further up, not a jump.
+    double before = d[884]["player"]["pWorldZ"], after = d[886]["player"]["pWorldZ"];
+    EXPECT_LT(after, before);
+    EXPECT_GT(after, before - 20);
+  }
+}
+
+TEST(PhoneScript, PausedDuringARoomFadeTheFadeWaitsAndGoesOn) {
+  // A pause and resume in play, a stray second activation once the fade-out
+  // into Room1 has begun, then a pause and resume during that fade.
+  const std::string extra = std::string(kBackIntoRoom1) +
+                            "861 deactivate\n863 activate\n891 activate\n893 deactivate\n"
+                            "901 activate\n";
+  auto d = runWalk("--arch ARM", extra, 960);
+  ASSERT_EQ(d[890]["pFrontend_Status"], "FadeOut");
+  EXPECT_EQ(d[892]["gGame_Status"], "Frontend");
+  EXPECT_GT(d[892]["black_screen"]["alpha"], d[890]["black_screen"]["alpha"]);
+  const double alpha = d[894]["black_screen"]["alpha"];
+  EXPECT_GT(alpha, 0);
+  EXPECT_LT(alpha, 1);
+  for (int f = 894; f <= 900; f += 2) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(d[f]["gGame_Status"], "Pause");
+    EXPECT_EQ(d[f]["pPausePreviousState"], "Frontend");
+    EXPECT_EQ(d[f]["pFrontend_Status"], "FadeOut");
+    EXPECT_EQ(d[f]["black_screen"]["alpha"], alpha);
+  }
+  EXPECT_EQ(d[902]["gGame_Status"], "Frontend");
+  EXPECT_GT(d[902]["black_screen"]["alpha"], alpha);
+  EXPECT_EQ(d[904]["gGame_Status"], "Frontend");
+  EXPECT_GT(d[904]["black_screen"]["alpha"], d[902]["black_screen"]["alpha"]);
+  EXPECT_EQ(d[960]["gGame_Status"], "GameMap");
+  EXPECT_EQ(d[960]["pActiveLevel"], "Room1");
+  EXPECT_EQ(d[960]["black_screen"]["x"], 800);
+}
+
+TEST(PhoneScript, MenuShowsTheQuitPromptOnTheBoardAndBackDoesNothing) {
+  struct Case {
+    const char* what;
+    const char* arch;
+    const char* extra;
+    int frames;
+    nlohmann::json promptAfterBack, promptAfterMenu;  // null: no prompt on the frame
+  } cases[] = {
+      {"board", "ARM", "851 phone-key back\n853 phone-key menu\n", 856, false, true},
+      {"title", "ARM", "125 phone-key back\n127 phone-key menu\n", 130, nullptr, nullptr},
+      {"board, not a phone", "x64", "851 phone-key back\n853 phone-key menu\n", 856, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto d = runWalk(std::string("--arch ") + c.arch, c.extra, c.frames);
+    const int back = c.frames == 130 ? 126 : 852, menu = back + 2;
+    const std::string status = d[back - 2]["gGame_Status"];
+    EXPECT_EQ(d[back]["quit_popup"], c.promptAfterBack);
+    EXPECT_EQ(d[menu]["quit_popup"], c.promptAfterMenu);
+    for (int f : {back, menu}) {
+      EXPECT_EQ(d[f]["gGame_Status"], status);
+      EXPECT_FALSE(d[f]["exitRequested"]);
+    }
+  }
+}
+
+TEST(AdScript, TheFifthRoomEntryOfANewGameBreaksForAnInterstitial) {
+  // Back into Room1 (third entry), the Hallway (fourth), Room1 (fifth).
+  const std::string walk = std::string(kBackIntoRoom1) +
+                           "940 key-down 40\n960 key-up 40\n1010 key-down 38\n1030 key-up 38\n";
+  struct Case {
+    const char* what;
+    const char* ads;
+    const char* extra;
+    int frames;
+    int breakEndsAt;   // "Intermission" from the room entry at frame 1048 until then
+    bool activeAfter;  // ads still active
+  } cases[] = {
+      {"dismissed", "fake", "1061 ad-dismissed\n", 1100, 1061, true},
+      {"failed while showing", "fake", "1061 ad-failed\n", 1100, 1061, false},
+      // Shown at 34584 ms: frame 1351 is 9999 ms later, frame 1352 10032 ms.
+      {"never closed: 10 s at most", "fake", "", 1400, 1352, true},
+      {"cannot show", "fake-failing", "", 1100, 1048, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto d = runWalk(std::string("--ads ") + c.ads, walk + c.extra, c.frames);
+    EXPECT_EQ(d[1040]["pIntermission_Countdown"], 1);
+    EXPECT_EQ(d[1048]["pActiveLevel"], "Room1");
+    EXPECT_EQ(d[1048]["pIntermission_Countdown"], 20);
+    for (int f = 1048; f < c.breakEndsAt; f += 2)
+      EXPECT_EQ(d[f]["pFrontend_Status"], "Intermission") << f;
+    const int after = c.breakEndsAt + c.breakEndsAt % 2;  // the first dump from then on
+    EXPECT_EQ(d[after]["pFrontend_Status"], "FadeInRoom");
+    const auto& end = d[c.frames];
+    EXPECT_EQ(end["gGame_Status"], "GameMap");
+    EXPECT_EQ(end["pActiveLevel"], "Room1");
+    EXPECT_EQ(end["pAdMobActive"], c.activeAfter);
+    EXPECT_EQ(end["adBanner"], c.activeAfter ? "shown" : "none");
+  }
+}
+
+TEST(AdScript, TheBannerHidesUnderAChatBubbleAndShowsAfterIt) {
+  // In Room1 again the banner shows; Phil's TALK line covers play, then closes.
+  const std::string extra = std::string(kBackIntoRoom1) +
+                            "940 key-down 39\n960 key-up 39\n960 key-down 38\n968 key-up 38\n"
+                            "985 press options_menu_bg/options_menu_key_talk\n"
+                            "986 release options_menu_bg/options_menu_key_talk\n"
+                            "1010 press ui_chat_bubble\n1011 release ui_chat_bubble\n"
+                            "1030 press ui_chat_bubble\n1031 release ui_chat_bubble\n"
+                            "1050 press ui_chat_bubble\n1051 release ui_chat_bubble\n"
+                            "1070 press ui_chat_bubble\n1071 release ui_chat_bubble\n";
+  auto d = runWalk("--ads fake", extra, 1100);
+  EXPECT_EQ(d[2]["adBanner"], "none");  // nothing before the board
+  EXPECT_EQ(d[934]["pActiveLevel"], "Room1");
+  EXPECT_EQ(d[934]["adBanner"], "shown");
+  EXPECT_EQ(d[980]["adBanner"], "shown");
+  EXPECT_NE(d[990]["UIChatBubbleState"], "1");
+  EXPECT_EQ(d[990]["adBanner"], "hidden");
+  EXPECT_EQ(d[1070]["adBanner"], "hidden");
+  EXPECT_EQ(d[1100]["UIChatBubbleState"], "1");
+  EXPECT_EQ(d[1100]["adBanner"], "shown");
 }

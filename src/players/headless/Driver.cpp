@@ -77,7 +77,8 @@ std::vector<std::string> words(const std::string& line) {
 std::string usage() {
   return "usage: housecrash-headless [--frames N] [--dt MS] [--seed N] [--records DIR]\n"
          "                           [--script FILE] [--dump] [--dump-every K]\n"
-         "                           [--shot FRAME:FILE.png]...\n";
+         "                           [--shot FRAME:FILE.png]... [--arch NAME]\n"
+         "                           [--ads none|fake|fake-failing]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -126,6 +127,16 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(v)) return std::nullopt;
       if (!parseNumber(v, o.dumpEvery) || o.dumpEvery < 1) {
         error = "--dump-every needs a whole number of frames, at least 1, got '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--arch") {
+      if (!value(o.arch)) return std::nullopt;
+    } else if (a == "--ads") {
+      if (!value(v)) return std::nullopt;
+      if (v == "none" || v == "fake" || v == "fake-failing") {
+        o.ads = v == "none" ? AdMode::None : v == "fake" ? AdMode::Fake : AdMode::FakeFailing;
+      } else {
+        error = "--ads needs none, fake or fake-failing, got '" + v + "'";
         return std::nullopt;
       }
     } else if (a == "--shot") {
@@ -204,6 +215,13 @@ bool parseScript(std::istream& in, const std::string& name, std::vector<ScriptEv
         e.phoneKey = PhoneKey::Menu;
       else
         return fail("phone-key takes back or menu, got " + shown(w[2]));
+    } else if (verb == "ad-received" || verb == "ad-failed" || verb == "ad-dismissed" ||
+               verb == "ad-id") {
+      if (!wantArgs(0, "no arguments")) return false;
+      e.verb = verb == "ad-received"    ? Verb::AdReceived
+               : verb == "ad-failed"    ? Verb::AdFailed
+               : verb == "ad-dismissed" ? Verb::AdDismissed
+                                        : Verb::AdId;
     } else {
       return fail("unknown verb " + shown(verb));
     }
@@ -262,6 +280,19 @@ bool deliver(HeadlessGame& game, const ScriptEvent& e, const std::string& script
     case Verb::PhoneKeyVerb:
       game.services.deliverPhoneKey(e.phoneKey);
       break;
+    // The fake extension's events; without --ads fake nothing listens.
+    case Verb::AdReceived:
+      game.fakeAds.fireReceived();
+      break;
+    case Verb::AdFailed:
+      game.fakeAds.fireFailed();
+      break;
+    case Verb::AdDismissed:
+      game.fakeAds.fireDismissed();
+      break;
+    case Verb::AdId:
+      game.fakeAds.fireAdvertisingIdLoaded();
+      break;
   }
   return true;
 }
@@ -310,7 +341,12 @@ int runDriver(const std::vector<std::string>& args, std::ostream& out, std::ostr
 
   int status = 0;
   {
-    GameConfig config{.dtMs = options->dtMs, .seed = options->seed, .recordsDir = records};
+    GameConfig config{.dtMs = options->dtMs,
+                      .seed = options->seed,
+                      .recordsDir = records,
+                      .fakeAds = options->ads != AdMode::None,
+                      .adShowsFail = options->ads == AdMode::FakeFailing,
+                      .architecture = options->arch};
     HeadlessGame game(std::move(config));
     size_t next = 0;
     for (int f = 1; f <= options->frames && status == 0; ++f) {

@@ -9,6 +9,8 @@
 
 namespace hc::headless {
 
+enum class AdMode { None, Fake, FakeFailing };
+
 struct Options {
   int frames = 1;
   int dtMs = 33;
@@ -23,6 +25,8 @@ struct Options {
   };
   std::vector<Shot> shots;
   bool help = false;
+  std::string arch = "x64";  // what the services report; "ARM" takes the phone paths
+  AdMode ads = AdMode::None;
 };
 
 // Parses argv; on a bad option returns nullopt and says why in `error`.
@@ -41,7 +45,11 @@ enum class Verb {
   PointerUp,
   Activate,
   Deactivate,
-  PhoneKeyVerb
+  PhoneKeyVerb,
+  AdReceived,
+  AdFailed,
+  AdDismissed,
+  AdId
 };
 
 struct ScriptEvent {

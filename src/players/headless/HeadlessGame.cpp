@@ -16,6 +16,8 @@ HeadlessGame::HeadlessGame(GameConfig cfg)
       platform{
           clock, random,  stage,    library,
           sound, records, services, config.fakeAds ? static_cast<AdExtension&>(fakeAds) : nullAds} {
+  services.architecture = config.architecture;
+  fakeAds.failShows = config.adShowsFail;
   if (config.defineLibrary)
     config.defineLibrary(library);
   else
@@ -56,6 +58,7 @@ nlohmann::json HeadlessGame::dump() const {
   out["mainLabel"] = std::string(main->currentLabel());
   out["openedUrls"] = services.openedUrls;
   out["exitRequested"] = services.exitRequested;
+  out["adBanner"] = config.fakeAds ? fakeAds.bannerState() : "none";
   return out;
 }
 

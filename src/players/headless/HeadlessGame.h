@@ -19,6 +19,8 @@ struct GameConfig {
   uint64_t seed = 1;
   std::filesystem::path recordsDir;  // required: the record folder
   bool fakeAds = false;              // a scriptable ad extension instead of "not supported"
+  bool adShowsFail = false;          // the fake extension's interstitials never show
+  std::string architecture = "x64";  // what the services report
   // Fills the library; the game's own assets when empty.
   std::function<void(Library&)> defineLibrary;
 };

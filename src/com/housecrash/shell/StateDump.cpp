@@ -48,16 +48,22 @@ void GameObjClass::DumpState(nlohmann::json& out) const {
   auto* black = MainObj->getChildByName("black_screen");
   out["black_screen"] =
       black ? nlohmann::json{{"x", black->x}, {"alpha", black->alpha}} : nlohmann::json(nullptr);
-  nlohmann::json music = nullptr;
-  if (pSoundChannel1) {
+  auto channel = [this](const hc::SoundChannel& c) {
+    if (!c) return nlohmann::json(nullptr);
     // The headless output knows every channel's sound and its volume as last set.
     const auto* heard = dynamic_cast<const hc::RecordingSoundOutput*>(&platform_->sound);
-    music = {{"sound", heard ? nlohmann::json(heard->nameOf(pSoundChannel1.id())) : nullptr},
-             {"volume", heard ? heard->volumeOf(pSoundChannel1.id()) : pSoundChannel1.volume()},
-             {"playing", pSoundChannel1.isPlaying()}};
-  }
-  out["music"] = music;
+    return nlohmann::json{{"sound", heard ? nlohmann::json(heard->nameOf(c.id())) : nullptr},
+                          {"volume", heard ? heard->volumeOf(c.id()) : c.volume()},
+                          {"playing", c.isPlaying()}};
+  };
+  out["music"] = channel(pSoundChannel1);
+  out["voice"] = channel(pChatChannel1);
   out["pContinueEnabled"] = pContinueEnabled;
+  // What the audio switch and the phone keys show, while the frame holds them.
+  auto* icon = MainObj->getChild<hc::MovieClip>("audio_icon");
+  out["audio_icon"] = icon ? nlohmann::json(icon->currentFrame()) : nlohmann::json(nullptr);
+  auto* quit = MainObj->getChildByName("quit_popup");
+  out["quit_popup"] = quit ? nlohmann::json(quit->visible) : nlohmann::json(nullptr);
 
   DumpWorldState(out);
   DumpStoryState(out);
