@@ -4,6 +4,8 @@
 # the game to close (SIGTERM reaches it as a window close) and checks it ends
 # cleanly.
 #   bash desktop_screenshot.sh <path-to-housecrash> <output.png>
+# HC_RUNNER, when set, is the command that runs the player (an emulator for a
+# cross build).
 # Needs: Xvfb (xvfb), import and identify (imagemagick), xwininfo (x11-utils).
 set -u
 
@@ -20,6 +22,7 @@ for tool in Xvfb import identify; do
   command -v "$tool" >/dev/null || fail "$tool is missing (packages: xvfb imagemagick x11-utils)"
 done
 
+read -r -a runner <<<"${HC_RUNNER:-}"
 work=$(mktemp -d)
 xvfb_pid=
 game_pid=
@@ -73,7 +76,7 @@ fi
 LD_PRELOAD=$preload \
 DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null \
   XDG_DATA_HOME="$work/data" HOME="$work" \
-  "$exe" >"$work/game.log" 2>&1 &
+  "${runner[@]}" "$exe" >"$work/game.log" 2>&1 &
 game_pid=$!
 
 game_alive() {
@@ -98,12 +101,17 @@ if command -v xwininfo >/dev/null; then
   [ -n "$id" ] || fail "no window titled Housecrash on $display after 20 s"
   target=$id
 fi
+# The first frames come after a few seconds, later in an emulator: shots
+# are taken again until one shows more than a few colours, for up to 30 s.
 sleep 3
-game_alive
-DISPLAY=$display import -window "$target" "png:$out" 2>"$work/import.log" ||
-  fail "screenshot failed: $(cat "$work/import.log")"
-
-colours=$(identify -format '%k' "$out" 2>/dev/null) || fail "cannot read $out"
+for _ in $(seq 28); do
+  game_alive
+  DISPLAY=$display import -window "$target" "png:$out" 2>"$work/import.log" ||
+    fail "screenshot failed: $(cat "$work/import.log")"
+  colours=$(identify -format '%k' "$out" 2>/dev/null) || fail "cannot read $out"
+  [ "$colours" -gt 8 ] && break
+  sleep 1
+done
 deviation=$(identify -format '%[fx:standard_deviation]' "$out" 2>/dev/null)
 size=$(identify -format '%wx%h' "$out" 2>/dev/null)
 echo "desktop_screenshot: $target on $display, $size, $colours colours, deviation $deviation -> $out"
