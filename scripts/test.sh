@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is needed, then builds and runs every test twice: an optimised
-# build, and an AddressSanitizer + UndefinedBehaviorSanitizer build; then the
-# web build and its test in headless chromium, and each fuzz target briefly.
+# Installs what is needed, then builds and runs every test three times: an
+# optimised build, an AddressSanitizer + UndefinedBehaviorSanitizer build, and
+# the aarch64 phone build under qemu-aarch64; then the web build and its test
+# in headless chromium, and each fuzz target briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -21,6 +22,8 @@ for preset in release asan; do
   echo "=== $preset tests ==="
   ctest --preset "$preset" -j "$jobs" --timeout 300
 done
+
+./scripts/build-arm.sh
 
 echo "=== web build ==="
 HC_JOBS=$jobs ./scripts/web.sh --build-only

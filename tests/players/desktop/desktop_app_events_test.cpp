@@ -33,13 +33,13 @@ struct SdlVideo {
 };
 
 // Pushes the event into SDL's queue and hands what comes out to the player's
-// mapping, as the frame loop does.
-AppEvent throughSdl(SDL_Event e, Services& services) {
+// mapping, as the frame loop does (with this build's phone keys unless told).
+AppEvent throughSdl(SDL_Event e, Services& services, bool phoneKeys = phoneBuild()) {
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   EXPECT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
   SDL_Event out;
   EXPECT_EQ(SDL_PollEvent(&out), 1);
-  return deliverAppEvent(out, services, phoneBuild());
+  return deliverAppEvent(out, services, phoneKeys);
 }
 
 SDL_Event appEvent(uint32_t type) {
@@ -82,7 +82,7 @@ struct DesktopGame {
   std::shared_ptr<Main> main;
 };
 
-TEST(DesktopAppEvents, OnArmTheGamePausesResumesAndKeepsTheScreenAwake) {
+TEST(DesktopAppEvents, OnArmTheGamePausesResumesKeepsBackAndTheScreenAwake) {
   SdlVideo sdl;
   ASSERT_TRUE(sdl.ok) << SDL_GetError();
   ASSERT_TRUE(SDL_IsScreenSaverEnabled());
@@ -101,17 +101,21 @@ TEST(DesktopAppEvents, OnArmTheGamePausesResumesAndKeepsTheScreenAwake) {
   EXPECT_EQ(game.g().gGame_Status, running);
   // Events that are not the application's stay with the frame loop.
   EXPECT_EQ(throughSdl(appEvent(SDL_APP_LOWMEMORY), game.services), AppEvent::NotMine);
+  // The game keeps Back, so the player does not leave.
+  EXPECT_EQ(throughSdl(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK), game.services),
+            phone ? AppEvent::Delivered : AppEvent::NotMine);
+  EXPECT_FALSE(game.services.exitRequested());
 }
 
-TEST(DesktopAppEvents, OnArmBackAndMenuKeysReachThePhoneKeyHandler) {
+// The mapping itself on every build; an ARM build uses it in the player.
+TEST(DesktopAppEvents, BackAndMenuKeysReachThePhoneKeyHandlerWherePhoneKeysAreOn) {
   SdlVideo sdl;
   ASSERT_TRUE(sdl.ok) << SDL_GetError();
-  const bool phone = phoneBuild();
   struct Case {
     const char* what;
     SDL_Event event;
     bool keep;                      // the handler prevents the default action
-    std::optional<PhoneKey> heard;  // on a phone build
+    std::optional<PhoneKey> heard;  // with phone keys
     AppEvent onPhone;
   } cases[] = {
       {"Android back, kept", keyEvent(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK), true, PhoneKey::Back,
@@ -129,27 +133,20 @@ TEST(DesktopAppEvents, OnArmBackAndMenuKeysReachThePhoneKeyHandler) {
       {"a game key", keyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE), true, std::nullopt,
        AppEvent::NotMine},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    DesktopServices services;
-    std::optional<PhoneKey> heard;
-    services.onPhoneKey = [&](PhoneKeyEvent& e) {
-      heard = e.key;
-      if (c.keep) e.preventDefault();
-    };
-    AppEvent result = throughSdl(c.event, services);
-    EXPECT_EQ(result, phone ? c.onPhone : AppEvent::NotMine);
-    EXPECT_EQ(heard, phone ? c.heard : std::nullopt);
+  for (bool phone : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (phone ? ", phone keys" : ", no phone keys"));
+      DesktopServices services;
+      std::optional<PhoneKey> heard;
+      services.onPhoneKey = [&](PhoneKeyEvent& e) {
+        heard = e.key;
+        if (c.keep) e.preventDefault();
+      };
+      AppEvent result = throughSdl(c.event, services, phone);
+      EXPECT_EQ(result, phone ? c.onPhone : AppEvent::NotMine);
+      EXPECT_EQ(heard, phone ? c.heard : std::nullopt);
+    }
   }
-}
-
-TEST(DesktopAppEvents, OnArmTheGameKeepsBack) {
-  SdlVideo sdl;
-  ASSERT_TRUE(sdl.ok) << SDL_GetError();
-  DesktopGame game;
-  AppEvent result = throughSdl(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK), game.services);
-  EXPECT_EQ(result, phoneBuild() ? AppEvent::Delivered : AppEvent::NotMine);
-  EXPECT_FALSE(game.services.exitRequested());
 }
 
 }  // namespace
