@@ -68,13 +68,21 @@ struct Phone {
     tap("newgame_button");
     ASSERT_TRUE(runUntil("GameMap")) << state();
   }
-  // A room change as a teleport asks for it; frames until its fade-in begins.
-  void changeRoom(const std::string& room) {
+  // A hand-over to the front end, written as the other components write it.
+  void handOver(const char* status) {
+    g().pFrontend_Status = status;
+    g().gGame_Status = "Frontend";
+  }
+  // A room change as a teleport asks for it.
+  void askRoom(const std::string& room) {
     g().pNextLevel = room;
     g().pActiveTeleportPos = {400, 0, 400};
     g().pActiveTeleportAction = "sf";
-    g().pFrontend_Status = "FadeOut";
-    g().gGame_Status = "Frontend";
+    handOver("FadeOut");
+  }
+  // Frames until the room change's fade-in begins.
+  void changeRoom(const std::string& room) {
+    askRoom(room);
     ASSERT_TRUE(runUntil("ChangeRoom1")) << state();
     frame();
   }
@@ -283,11 +291,7 @@ TEST(Pause, AnActivationWithoutADeactivationChangesNothing) {
       phone.services.deliverActivate();
     }
     if (c.duringFade) {
-      g.pNextLevel = "Room1";
-      g.pActiveTeleportPos = {400, 0, 400};
-      g.pActiveTeleportAction = "sf";
-      g.pFrontend_Status = "FadeOut";
-      g.gGame_Status = "Frontend";
+      phone.askRoom("Room1");
       phone.frames(5);
     }
     const std::string status = g.gGame_Status;
@@ -551,11 +555,7 @@ TEST(Ads, AClosedFullScreenAdOutsideABreakLeavesTheFrontEndAlone) {
        }},
       {"a room fade-out",
        [](Phone& p) {
-         p.g().pNextLevel = "Room1";
-         p.g().pActiveTeleportPos = {400, 0, 400};
-         p.g().pActiveTeleportAction = "sf";
-         p.g().pFrontend_Status = "FadeOut";
-         p.g().gGame_Status = "Frontend";
+         p.askRoom("Room1");
          p.frames(5);
        },
        "FadeOut",
@@ -565,8 +565,7 @@ TEST(Ads, AClosedFullScreenAdOutsideABreakLeavesTheFrontEndAlone) {
        }},
       {"the mini-game",
        [](Phone& p) {
-         p.g().pFrontend_Status = "FadeOutToMiniGame";
-         p.g().gGame_Status = "Frontend";
+         p.handOver("FadeOutToMiniGame");
          ASSERT_TRUE(p.runUntil("MiniGame"));
        },
        "MiniGame",
@@ -577,8 +576,7 @@ TEST(Ads, AClosedFullScreenAdOutsideABreakLeavesTheFrontEndAlone) {
        }},
       {"the credits",
        [](Phone& p) {
-         p.g().pFrontend_Status = "FadeOutToCredits";
-         p.g().gGame_Status = "Frontend";
+         p.handOver("FadeOutToCredits");
          ASSERT_TRUE(p.runUntil("Credits"));
        },
        "Credits",
