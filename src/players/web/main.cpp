@@ -20,6 +20,7 @@
 #include "platform/canvas/CanvasPainter.h"
 #include "platform/openal/OpenALSoundOutput.h"
 #include "players/desktop/FramePacer.h"
+#include "players/desktop/KeyDelivery.h"
 #include "players/web/WebRecords.h"
 #include "players/web/WebServices.h"
 
@@ -217,9 +218,9 @@ class Player {
     int code = gameKeyCode(e);
     if (code == 0) return false;
     if (type == EMSCRIPTEN_EVENT_KEYDOWN)
-      stage_.keyDown(code);
+      keys_.down(code);
     else
-      stage_.keyUp(code);
+      keys_.up(code);
     return true;  // arrows and Space must not scroll the page
   }
 
@@ -245,6 +246,9 @@ class Player {
   void tick() {
     ++frame_;
     stage_.tick(clock_.nowMs());
+    keys_.afterFrame();
+    // No worker thread here: the sounds are made one a frame while the loader runs.
+    library_.prepareNextSound();
     sound_.update();
   }
 
@@ -294,6 +298,7 @@ class Player {
   std::shared_ptr<Main> game_;
   CanvasPainter painter_;
   desktop::FramePacer pacer_;
+  desktop::KeyDelivery keys_{stage_};
   int frame_ = 0;
   bool drawn_ = false;
   bool handShown_ = false;
