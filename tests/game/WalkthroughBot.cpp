@@ -23,7 +23,7 @@ namespace {
 constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kSpace = 32;
 constexpr int kTapFrames = 3;        // a press held about 100 ms, as a hand does
 constexpr int64_t kLineReadMs = 450;  // a line is read this long before Space
-constexpr int kSettledFrames = 12;    // free this long before the next step
+constexpr int kSettledFrames = 15;    // free this long before the next step
 // Walking steps at 33 ms: 7 px a frame sideways, 5.8 up and down.
 constexpr double kStepX = 7, kStepZ = 6;
 
@@ -212,21 +212,32 @@ void Bot::pressPoint(double x, double y) {
 }
 
 // Space for a line once it has been on screen a moment: it skips the typing,
-// then closes the line. Lines that close by themselves, and lines over the
-// inventory or a grid (where Space confirms), are left alone.
+// then closes the line. Typing goes a letter a frame at most, so a line typed
+// out by itself is read on long enough for slower frames to finish it too;
+// lines that close by themselves only have their typing skipped. Over the
+// open inventory, and over a grid waiting for a box, Space would confirm.
 void Bot::closeLines() {
   GameObjClass& g = this->g();
   const int64_t now = game_.clock.nowMs();
   if (g.UIChatBubbleState != chatState_) {
+    if (g.UIChatBubbleState == "3") typingSince_ = now;
+    if (g.UIChatBubbleState == "4") typedBySpace_ = now - lastSpace_ < 100;
+    if (g.UIChatBubbleState == "4") typedIn_ = now - typingSince_;
     chatState_ = g.UIChatBubbleState;
     chatSince_ = now;
   }
-  if (g.UIChatBubbleList.empty() || g.UIChatBubbleList.front().AutoClose) return;
-  if (!g.pInventoryState.empty() || !g.pSearchGridState.empty()) return;
-  if (chatState_ != "3" && chatState_ != "4") return;
+  if (g.UIChatBubbleList.empty()) return;
+  if (g.pInventoryState == "3" || g.pSearchGridState == "2") return;
   if (now - chatSince_ < kLineReadMs || now - lastSpace_ < kLineReadMs) return;
   for (const Planned& p : planned_)
     if (p.event.keyCode == kSpace) return;
+  const bool autoClose = g.UIChatBubbleList.front().AutoClose;
+  if (chatState_ == "4") {
+    if (autoClose) return;
+    if (!typedBySpace_ && now - chatSince_ < typedIn_ * 7 / 10 + 300) return;
+  } else if (chatState_ != "3") {
+    return;
+  }
   tapKey(kSpace);
   lastSpace_ = now;
 }
@@ -310,10 +321,12 @@ void Bot::walkToRoom(const std::string& room) {
     if (!teleport) throw Stuck("no teleport " + clip);
     const hc::Rect area = teleport->getBounds(g.gamemap);
     const std::string next(first->nextRoom);
+    passBy_.clear();
     const bool through = walkPath(
         g.pActiveLevel,
         [area](double x, double z) {
-          hc::Rect inner = grown(area, -4);
+          // Well into it, not along its edge.
+          hc::Rect inner = grown(area, -12);
           return shadowAt(x, z).intersects(inner.width > 0 && inner.height > 0 ? inner : area)
                      ? 0.0
                      : -1.0;
@@ -356,19 +369,27 @@ void Bot::walkTo(int entity) {
     Target t = findTarget(g, entity);
     walkToRoom(t.room);
     t = findTarget(g, entity);
-    if (g.pOptionsMenuState == "4" && g.pOptionsEntityID == entity) return;
-    // Others in reach at the spot would be offered instead.
+    // Already open on it, and well inside its reach (a slower frame may have
+    // left him a step further away): no walk.
+    const double comfortable = t.guest ? 55 : 38;
+    const auto* clip = g.pActiveCharacterClassRef->pCharacter_MC.get();
+    if (g.pOptionsMenuState == "4" && g.pOptionsEntityID == entity && clip &&
+        std::hypot(clip->x - t.at.x, clip->y - t.at.y) < comfortable) {
+      waitForMenu(entity);
+      return;
+    }
+    // The others in the room and the reach in which the menu offers them.
     std::vector<std::pair<hc::Point, double>> others;
     for (com::housecrash::NPC* guest : g.pNPC_Registry_List)
       if (guest->pEntityID != entity && guest->pRoom == g.pActiveLevel &&
           guest->pMode == "Active" && guest->pCharacter_MC)
-        others.push_back({{guest->pCharacter_MC->x, guest->pCharacter_MC->y}, 90});
+        others.push_back({{guest->pCharacter_MC->x, guest->pCharacter_MC->y}, 75});
     if (auto room = g.pRoomObject_RegistryList.find(g.pActiveLevel);
         room != g.pRoomObject_RegistryList.end())
       for (const auto& [key, entry] : room->second)
         if (entry.EntityID != entity && !entry.SceneClipName.empty())
           if (hc::DisplayObject* clip = g.gamemap->getChildByName(entry.SceneClipName))
-            others.push_back({{clip->x, clip->y}, 62});
+            others.push_back({{clip->x, clip->y}, 50});
     // A menu open on something else near the spot stays open until he is
     // 75 px from it: first a few steps away.
     if (g.pOptionsEntityID != entity && !g.pOptionsMenuState.empty() &&
@@ -377,44 +398,47 @@ void Bot::walkTo(int entity) {
       const hc::Point open = g.pOptionsNPCPoint;
       walkPath(
           g.pActiveLevel,
-          [open](double x, double z) { return std::hypot(x - open.x, z - 25 - open.y) > 95 ? 0 : -1.0; },
+          [open](double x, double z) {
+            return std::hypot(x - open.x, z - 25 - open.y) > 95 ? 0 : -1.0;
+          },
           "", "away from " + std::to_string(g.pOptionsEntityID));
       waitUntil([&] { return g.pOptionsMenuState == "1" || g.pOptionsEntityID == entity; },
                 "the menu to close", 5000);
     }
-    // As near as the floor lets him, well inside the menu's reach.
-    const double reach = t.guest ? 55 : 38;
     const hc::Point at = t.at;
-    // Clear of the others by a margin where the floor allows, else just out of their reach.
-    for (double spare : {15.0, 1.0}) {
-      auto goal = [&](double x, double z) {
-        const double cy = z - 25;  // the clip stands 25 px above the feet
-        const double d = std::hypot(x - at.x, cy - at.y);
-        if (d >= reach) return -1.0;
-        for (const auto& [p, r] : others)
-          if (std::hypot(x - p.x, cy - p.y) < r - 15 + spare) return -1.0;
-        return t.guest ? std::max(0.0, d - 30) : d;
-      };
-      bool arrived = false;
-      try {
-        arrived = walkPath(g.pActiveLevel, goal, "", "entity " + std::to_string(entity));
-      } catch (const Stuck&) {
-        if (spare > 1) continue;
-        throw;
+    passBy_.clear();
+    for (const auto& [p, r] : others) passBy_.push_back({p, r + 5});
+    // Best out of the 75 px in which any menu opened on the way stays open,
+    // with room to spare; where the floor does not allow it, as far out as
+    // it does, and never in the reach in which the menu offers another.
+    auto goal = [&](double x, double z) {
+      const double cy = z - 25;  // the clip stands 25 px above the feet
+      const double d = std::hypot(x - at.x, cy - at.y);
+      if (d >= comfortable) return -1.0;
+      double bad = t.guest ? std::max(0.0, d - 30) : d;
+      for (const auto& [p, offer] : others) {
+        const double from = std::hypot(x - p.x, cy - p.y);
+        if (from < offer + 3) return -1.0;
+        bad += 3 * std::max(0.0, 90 - from);
       }
-      if (!arrived) break;
-      waitForMenu(entity);
-      return;
-    }
+      return bad;
+    };
+    if (!walkPath(g.pActiveLevel, goal, "", "entity " + std::to_string(entity))) continue;
+    waitForMenu(entity);
+    return;
   }
 }
 
 void Bot::waitForMenu(int entity) {
   GameObjClass& g = this->g();
+  // Open a moment before a key is pressed: a slower frame opens it later.
+  int open = 0;
   waitUntil(
       [&] {
-        return idle() && g.pOptionsMenuState == "4" && g.pOptionsEntityID == entity &&
-               planned_.empty();
+        const bool ready = idle() && g.pOptionsMenuState == "4" && g.pOptionsEntityID == entity &&
+                           planned_.empty();
+        open = ready ? open + 1 : 0;
+        return open > 12;
       },
       "the menu of " + std::to_string(entity), 20000);
 }
@@ -482,7 +506,11 @@ bool Bot::walkPath(const std::string& room, const std::function<double(double, d
         const bool leaving = std::hypot(ni * kStepX, nj * kStepZ) < 45 &&
                              floor.steps(x, z, keys[nd]) && awayFromTeleports(nx, nz);
         if (!leaving && !enterable(nx, nz, isGoal)) continue;
-        const float nc = c + 1 + (nd != d ? 8.f : 0.f);
+        // Passing by others opens their menus on the way: a detour is cheaper.
+        float by = 0;
+        for (const auto& [p, r] : passBy_)
+          if (std::hypot(nx - p.x, nz - 25 - p.y) < r) by = 3;
+        const float nc = c + 1 + by + (nd != d ? 8.f : 0.f);
         const int ns = index(ni, nj, nd);
         if (nc < cost[ns]) {
           cost[ns] = nc;
@@ -517,22 +545,37 @@ bool Bot::walkPath(const std::string& room, const std::function<double(double, d
     const double sign = piece.key == kRight || piece.key == kDown ? 1 : -1;
     keyAt(frame() + 1, piece.key, true);
     const int64_t until = game_.clock.nowMs() + 20000;
+    double lastPos = std::nan("");
+    int stillFor = -1;  // the first frame delivers the key
     for (;;) {
       step();
       if (g.gGame_Status != "GameMap") {
         if (teleport.empty()) throw Stuck("left " + room + " on the way to " + what);
-        // Held a little past the teleport, so a slower frame still gets there.
-        keyAt(frame() + 4, piece.key, false);
-        wait(5);
+        // Held a little past the teleport, so a slower frame still gets
+        // there; the fade-out moves nobody.
+        keyAt(frame() + 10, piece.key, false);
+        wait(11);
         return true;
       }
       if (g.pLock_UserInput || g.pActiveLevel != room) {
-        keyAt(frame() + 1, piece.key, false);
-        step();
+        // Stopped by what he walked into (the tutorial at the door): held on
+        // a little, so a walk a frame shorter still gets there.
+        keyAt(frame() + 4, piece.key, false);
+        wait(4);
         settle();
         return false;
       }
       const double pos = sideways ? player->pWorldX : player->pWorldZ;
+      // Walked into something the plan did not see (a guest's cart on the
+      // move): stop and plan again.
+      stillFor = pos == lastPos ? stillFor + 1 : 0;
+      lastPos = pos;
+      if (stillFor >= 3) {
+        keyAt(frame() + 1, piece.key, false);
+        wait(2);
+        if (++blocked_ > 20) throw Stuck("walking into walls on the way to " + what);
+        return false;
+      }
       const double left = (piece.to - pos) * sign;
       const double stepLength = sideways ? kStepX : kStepZ * 0.83;
       if (!(last && !teleport.empty()) && left < stepLength / 2) break;
@@ -547,6 +590,11 @@ bool Bot::walkPath(const std::string& room, const std::function<double(double, d
 // ----- The menu and its panels ---------------------------------------------------------------
 
 void Bot::menu(const std::string& token) {
+  pressMenuKey(token);
+  if (token == "USE" || token == "TALK" || token == "LOOK AT") settle();
+}
+
+void Bot::pressMenuKey(const std::string& token) {
   static const std::map<std::string, std::string> kClip = {
       {"LOOK AT", "options_menu_key_lookat"}, {"SEARCH", "options_menu_key_search"},
       {"USE", "options_menu_key_use"},        {"USE ITEM", "options_menu_key_useitem"},
@@ -565,7 +613,6 @@ void Bot::menu(const std::string& token) {
     throw Stuck(token + " is not offered for entity " + std::to_string(entity));
   pressPath(path);
   wait(kTapFrames + 1);
-  if (token == "USE" || token == "TALK" || token == "LOOK AT") settle();
 }
 
 void Bot::give(int item, int entity) {
@@ -652,7 +699,8 @@ void Bot::hint() {
 
 void Bot::playArcade(int cabinet) {
   GameObjClass& g = this->g();
-  use(cabinet);
+  walkTo(cabinet);
+  pressMenuKey("USE");
   waitUntil(
       [&] {
         return g.pFrontend_Status == "MiniGame" && g.pMiniGameObj &&

@@ -89,6 +89,7 @@ class Bot {
   bool walkPath(const std::string& room, const std::function<double(double, double)>& goal,
                 const std::string& teleport, const std::string& what);
   void waitForMenu(int entity);
+  void pressMenuKey(const std::string& token);
 
   hc::headless::HeadlessGame& game_;
   std::ostream& script_;
@@ -96,6 +97,11 @@ class Bot {
   std::string chatState_;
   int64_t chatSince_ = 0;
   int64_t lastSpace_ = -100000;
+  int64_t typingSince_ = 0;  // the paragraph on screen began typing
+  int64_t typedIn_ = 0;      // how long it took to type out
+  bool typedBySpace_ = false;
+  std::vector<std::pair<hc::Point, double>> passBy_;
+  int blocked_ = 0;  // walks stopped by a wall, for the whole game  // others' menus: points and reach
 };
 
 }  // namespace walkthrough
