@@ -407,7 +407,7 @@ void Bot::walkTo(int entity) {
     }
     const hc::Point at = t.at;
     passBy_.clear();
-    for (const auto& [p, r] : others) passBy_.push_back({p, r + 5});
+    for (const auto& [p, r] : others) passBy_.push_back({p, r});
     // Best out of the 75 px in which any menu opened on the way stays open,
     // with room to spare; where the floor does not allow it, as far out as
     // it does, and never in the reach in which the menu offers another.
@@ -454,7 +454,7 @@ bool Bot::walkPath(const std::string& room, const std::function<double(double, d
   const double x0 = player->pWorldX, z0 = player->pWorldZ;
   std::vector<std::pair<const hc::DisplayObject*, hc::Rect>> teleports;
   for (const hc::DisplayObject* t : g.pActiveTeleportList)
-    if (t && t->name != teleport) teleports.push_back({t, grown(t->getBounds(g.gamemap), 12)});
+    if (t && t->name != teleport) teleports.push_back({t, t->getBounds(g.gamemap)});
 
   // Dijkstra over grid points and headings: a turn costs as much as a few steps.
   constexpr int kSpan = 170;  // grid points each way
@@ -463,7 +463,9 @@ bool Bot::walkPath(const std::string& room, const std::function<double(double, d
   const int dirs[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
   const int keys[4] = {kRight, kLeft, kUp, kDown};
   std::vector<int> found;
+  // Wide of walls and of the teleports not taken; narrower where that finds no way.
   for (double margin : {10.0, 6.0, 2.0}) {
+    const double wide = 8 + 2 * margin;
     std::vector<float> cost(static_cast<size_t>(kW) * kW * 4, 1e30f);
     std::vector<int> from(cost.size(), -1);
     using Item = std::pair<float, int>;
@@ -474,7 +476,7 @@ bool Bot::walkPath(const std::string& room, const std::function<double(double, d
     }
     auto awayFromTeleports = [&](double x, double z) {
       for (const auto& [t, r] : teleports)
-        if (shadowAt(x, z).intersects(r)) return false;
+        if (shadowAt(x, z).intersects(grown(r, wide))) return false;
       return true;
     };
     // The last spot may be nearer a wall than the way there.
@@ -506,10 +508,17 @@ bool Bot::walkPath(const std::string& room, const std::function<double(double, d
         const bool leaving = std::hypot(ni * kStepX, nj * kStepZ) < 45 &&
                              floor.steps(x, z, keys[nd]) && awayFromTeleports(nx, nz);
         if (!leaving && !enterable(nx, nz, isGoal)) continue;
-        // Passing by others opens their menus on the way: a detour is cheaper.
+        // Passing by others opens their menus on the way; grazing the edge
+        // of their reach opens one or not with a step's difference, so that
+        // costs most.
         float by = 0;
-        for (const auto& [p, r] : passBy_)
-          if (std::hypot(nx - p.x, nz - 25 - p.y) < r) by = 3;
+        for (const auto& [p, r] : passBy_) {
+          const double from = std::hypot(nx - p.x, nz - 25 - p.y);
+          if (std::abs(from - r) < 16)
+            by = std::max(by, 20.f);
+          else if (from < r)
+            by = std::max(by, 3.f);
+        }
         const float nc = c + 1 + by + (nd != d ? 8.f : 0.f);
         const int ns = index(ni, nj, nd);
         if (nc < cost[ns]) {
