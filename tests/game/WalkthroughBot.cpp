@@ -178,11 +178,13 @@ void Bot::waitUntil(const std::function<bool()>& done, const std::string& what, 
 }
 
 void Bot::tapKey(int code) {
+  lateMs_ = 0;  // what the game does next starts from this press
   keyAt(frame() + 1, code, true);
   keyAt(frame() + 1 + kTapFrames, code, false);
 }
 
 void Bot::pressPath(const std::string& path) {
+  lateMs_ = 0;
   if (!game_.find(path)) throw Stuck("no clip " + path + " to press");
   ScriptEvent e;
   e.path = path;
@@ -201,6 +203,7 @@ void Bot::pressPath(const std::string& path) {
 }
 
 void Bot::pressPoint(double x, double y) {
+  lateMs_ = 0;
   ScriptEvent e;
   e.x = std::round(x);
   e.y = std::round(y);
@@ -223,12 +226,24 @@ void Bot::closeLines() {
     if (g.UIChatBubbleState == "3") typingSince_ = now;
     if (g.UIChatBubbleState == "4") typedBySpace_ = now - lastSpace_ < 100;
     if (g.UIChatBubbleState == "4") typedIn_ = now - typingSince_;
+    // A line that types out and closes by itself ends later on slower
+    // frames: what follows waits that much longer.
+    if (g.UIChatBubbleState == "4" && !typedBySpace_ && !g.UIChatBubbleList.empty() &&
+        g.UIChatBubbleList.front().AutoClose)
+      lateMs_ += typedIn_ * 6 / 10 + 50;
     chatState_ = g.UIChatBubbleState;
     chatSince_ = now;
   }
+  // Each phase of an event takes a frame or two to hand over to the next:
+  // longer on slower frames.
+  if (g.pEventActive && (g.pEventID != phaseEvent_ || g.pEventPhasePointer != phase_)) {
+    phaseEvent_ = g.pEventID;
+    phase_ = g.pEventPhasePointer;
+    lateMs_ += 40;
+  }
   if (g.UIChatBubbleList.empty()) return;
   if (g.pInventoryState == "3" || g.pSearchGridState == "2") return;
-  if (now - chatSince_ < kLineReadMs || now - lastSpace_ < kLineReadMs) return;
+  if (now - chatSince_ < kLineReadMs + lateMs_ || now - lastSpace_ < kLineReadMs) return;
   for (const Planned& p : planned_)
     if (p.event.keyCode == kSpace) return;
   const bool autoClose = g.UIChatBubbleList.front().AutoClose;
@@ -240,6 +255,10 @@ void Bot::closeLines() {
   }
   tapKey(kSpace);
   lastSpace_ = now;
+}
+
+int Bot::lateFrames() const {
+  return static_cast<int>(lateMs_ / 33);
 }
 
 bool Bot::idle() const {
@@ -282,6 +301,7 @@ void Bot::settle() {
     step();
     if (endingReached()) return settle();
     calm = idle() && planned_.empty() ? calm + 1 : 0;
+    if (calm == kSettledFrames) calm -= lateFrames(), lateMs_ = 0;
   }
   // A tip about to come is taken here, standing, rather than over the next step.
   if (tipDue(3000)) {
@@ -438,7 +458,7 @@ void Bot::waitForMenu(int entity) {
         const bool ready = idle() && g.pOptionsMenuState == "4" && g.pOptionsEntityID == entity &&
                            planned_.empty();
         open = ready ? open + 1 : 0;
-        return open > 12;
+        return open > 12 + lateFrames();
       },
       "the menu of " + std::to_string(entity), 20000);
 }
@@ -552,6 +572,8 @@ bool Bot::walkPath(const std::string& room, const std::function<double(double, d
     const bool last = n + 1 == pieces.size();
     const bool sideways = piece.key == kLeft || piece.key == kRight;
     const double sign = piece.key == kRight || piece.key == kDown ? 1 : -1;
+    wait(lateFrames());
+    lateMs_ = 0;
     keyAt(frame() + 1, piece.key, true);
     const int64_t until = game_.clock.nowMs() + 20000;
     double lastPos = std::nan("");
@@ -661,7 +683,7 @@ void Bot::search(int entity, const std::vector<int>& items) {
                  !g.pAchievementActive && game_.clock.nowMs() - g.pSearchIconDelay > 400;
         },
         "the grid to take a press");
-    wait(6);
+    wait(6 + lateFrames());
     const hc::MovieClip* box = nullptr;
     for (auto& row : *g.pSearchGridArray)
       for (auto& cell : row)
@@ -680,7 +702,7 @@ void Bot::search(int entity, const std::vector<int>& items) {
                game_.clock.nowMs() - g.pSearchIconDelay > 400;
       },
       "the grid after the finds");
-  wait(6);
+  wait(6 + lateFrames());
   pressPath("SearchGridGroup/SearchGridExit");
   settle();
 }

@@ -101,7 +101,12 @@ class Bot {
   int64_t typedIn_ = 0;      // how long it took to type out
   bool typedBySpace_ = false;
   std::vector<std::pair<hc::Point, double>> passBy_;
-  int blocked_ = 0;  // walks stopped by a wall, for the whole game  // others' menus: points and reach
+  int blocked_ = 0;
+  // How much later than here a slower frame may be (lines typed out by
+  // themselves); the next wait adds it, the next press starts afresh.
+  int64_t lateMs_ = 0;
+  int phaseEvent_ = 0, phase_ = -1;  // the event phase seen last
+  int lateFrames() const;  // walks stopped by a wall, for the whole game  // others' menus: points and reach
 };
 
 }  // namespace walkthrough

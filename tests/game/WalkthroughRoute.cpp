@@ -167,6 +167,8 @@ void playSteps(Bot& bot, size_t first) {
   for (size_t n = first; n < kRoute.size(); ++n) {
     bot.comment(kRoute[n].what);
     kRoute[n].play(bot);
+    // A second on, so a slower frame has finished the step too.
+    bot.wait(30);
     bot.comment("at " + std::to_string(bot.frame()) + ": " + kRoute[n].name);
   }
 }

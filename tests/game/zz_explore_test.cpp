@@ -29,7 +29,7 @@ TEST(Explore, Summary) {
         std::cout << "   deliver f" << f << " verb " << int(script.events[next].verb) << " " << script.events[next].keyCode << "\n";
       }
       game->runFrame();
-      if (g.pActiveCharacterClassRef) std::cout << "f" << f << " t" << game->clock.nowMs() << " " << g.pActiveLevel << " " << g.pActiveCharacterClassRef->pWorldX << "," << g.pActiveCharacterClassRef->pWorldZ << " lock " << g.pLock_UserInput << " ev " << g.pEventID << g.pEventActive << " chat " << g.UIChatBubbleState << " fe " << g.pFrontend_Status << " help " << g.pZevavavisHelpState << " menu " << g.pOptionsMenuState << "/" << g.pOptionsEntityID << " grid " << g.pSearchGridState << " inv " << g.pInventoryState << " list " << g.UIChatBubbleList.size() << "\n";
+      if (g.pActiveCharacterClassRef) std::cout << "f" << f << " t" << game->clock.nowMs() << " " << g.pActiveLevel << " " << g.pActiveCharacterClassRef->pWorldX << "," << g.pActiveCharacterClassRef->pWorldZ << " lock " << g.pLock_UserInput << " ev " << g.pEventID << g.pEventActive << " chat " << g.UIChatBubbleState << " fe " << g.pFrontend_Status << " help " << g.pZevavavisHelpState << " menu " << g.pOptionsMenuState << "/" << g.pOptionsEntityID << " grid " << g.pSearchGridState << " inv " << g.pInventoryState << " list " << g.UIChatBubbleList.size() << " text " << (g.UIChatBubbleList.empty() ? std::string("-") : g.UIChatBubbleList.front().Text.substr(0, 20)) << " ph " << g.pEventPhasePointer << "\n";
     }
     return;
   }
@@ -44,6 +44,9 @@ TEST(Explore, Summary) {
     std::cout << "\n  mate " << (g.pRunningMateClassRef ? g.pRunningMateClassRef->pMode : "-") << " player " << g.pActiveCharacterClassRef->pWorldX << "," << g.pActiveCharacterClassRef->pWorldZ << "\n";
   }, error);
   EXPECT_TRUE(ok) << error;
+  int more = 0;
+  while (g.pFrontend_Status != "Credits" && more < 3000) { game->runFrame(); ++more; }
+  std::cout << "extra frames " << more << " fe " << g.pFrontend_Status << " chat " << g.UIChatBubbleState << " ev " << g.pEventID << g.pEventActive << " list " << g.UIChatBubbleList.size() << "\n";
 }
 static std::vector<std::string> trail(int dt, int upto) {
   hc::test::TempDir rec;
