@@ -51,8 +51,10 @@ std::string number(double v) {
   return s.str();
 }
 
-// The room's collision clip sampled once per plan at a few pixels, in map
-// coordinates, with the probes the movement makes.
+}  // namespace
+
+// The room's collision clip sampled at a few pixels, in map coordinates,
+// with the probes the movement makes.
 class Floor {
  public:
   Floor(GameObjClass& g) {
@@ -70,9 +72,11 @@ class Floor {
         solid_[static_cast<size_t>(j) * nx_ + i] = walls->hitTestPoint(p.x, p.y, true);
       }
   }
+  hc::Rect area() const { return {x0_, z0_, nx_ * kCell, nz_ * kCell}; }
   bool solid(double x, double z) const {
-    int i = static_cast<int>(std::lround((x - x0_) / kCell));
-    int j = static_cast<int>(std::lround((z - z0_) / kCell));
+    const double u = (x - x0_) / kCell + 0.5, v = (z - z0_) / kCell + 0.5;
+    if (u < 0 || v < 0) return true;
+    const int i = static_cast<int>(u), j = static_cast<int>(v);
     if (i < 0 || j < 0 || i >= nx_ || j >= nz_) return true;
     return solid_[static_cast<size_t>(j) * nx_ + i];
   }
@@ -107,6 +111,8 @@ class Floor {
   int nx_, nz_;
   std::vector<bool> solid_;
 };
+
+namespace {
 
 hc::Rect shadowAt(double x, double z) {
   return {x - 25, z + 8, 50, 14};
@@ -312,6 +318,17 @@ void Bot::settle() {
 
 // ----- Walking -------------------------------------------------------------------------------
 
+// Sampled again only when the room's collision pieces moved (the kitchen cart).
+const Floor& Bot::floorOf(GameObjClass& g) {
+  std::string key = g.pActiveLevel;
+  if (const auto* walls = g.pActiveCollisionMap ? g.pActiveCollisionMap->asContainer() : nullptr)
+    for (const auto& piece : walls->children())
+      key += " " + number(piece->x) + "," + number(piece->y);
+  auto& kept = floors_[g.pActiveLevel];
+  if (!kept.second || kept.first != key) kept = {key, std::make_shared<Floor>(g)};
+  return *kept.second;
+}
+
 void Bot::walkToRoom(const std::string& room) {
   GameObjClass& g = this->g();
   for (int hops = 0; g.pActiveLevel != room; ++hops) {
@@ -469,7 +486,7 @@ void Bot::waitForMenu(int entity) {
 bool Bot::walkPath(const std::string& room, const std::function<double(double, double)>& goal,
                    const std::string& teleport, const std::string& what) {
   GameObjClass& g = this->g();
-  const Floor floor(g);
+  const Floor& floor = floorOf(g);
   auto* player = g.pActiveCharacterClassRef;
   const double x0 = player->pWorldX, z0 = player->pWorldZ;
   std::vector<std::pair<const hc::DisplayObject*, hc::Rect>> teleports;
@@ -477,16 +494,21 @@ bool Bot::walkPath(const std::string& room, const std::function<double(double, d
     if (t && t->name != teleport) teleports.push_back({t, t->getBounds(g.gamemap)});
 
   // Dijkstra over grid points and headings: a turn costs as much as a few steps.
-  constexpr int kSpan = 170;  // grid points each way
-  constexpr int kW = 2 * kSpan + 1;
-  auto index = [](int i, int j, int d) { return ((j + kSpan) * kW + (i + kSpan)) * 4 + d; };
+  // Grid points over the room's floor, counted from where he stands.
+  const hc::Rect area = floor.area();
+  const int iMin = static_cast<int>(std::floor((area.x - x0) / kStepX));
+  const int jMin = static_cast<int>(std::floor((area.y - z0) / kStepZ));
+  const int iMax = static_cast<int>(std::ceil((area.right() - x0) / kStepX));
+  const int jMax = static_cast<int>(std::ceil((area.bottom() - z0) / kStepZ));
+  const int kW = iMax - iMin + 1, kH = jMax - jMin + 1;
+  auto index = [&](int i, int j, int d) { return ((j - jMin) * kW + (i - iMin)) * 4 + d; };
   const int dirs[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
   const int keys[4] = {kRight, kLeft, kUp, kDown};
   std::vector<int> found;
   // Wide of walls and of the teleports not taken; narrower where that finds no way.
   for (double margin : {10.0, 6.0, 2.0}) {
     const double wide = 8 + 2 * margin;
-    std::vector<float> cost(static_cast<size_t>(kW) * kW * 4, 1e30f);
+    std::vector<float> cost(static_cast<size_t>(kW) * kH * 4, 1e30f);
     std::vector<int> from(cost.size(), -1);
     using Item = std::pair<float, int>;
     std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
@@ -503,6 +525,32 @@ bool Bot::walkPath(const std::string& room, const std::function<double(double, d
     auto enterable = [&](double x, double z, bool isGoal) {
       return (isGoal ? floor.stands(x, z) : floor.safe(x, z, margin)) && awayFromTeleports(x, z);
     };
+    // Each grid point is rated once a plan.
+    const size_t cells = static_cast<size_t>(kW) * kH;
+    std::vector<float> goalAt(cells, std::nanf("")), passAt(cells, -1);
+    std::vector<int8_t> enterAt(cells, -1);
+    auto cellOf = [&](int i, int j) { return static_cast<size_t>(j - jMin) * kW + (i - iMin); };
+    auto rate = [&](int i, int j) {
+      const size_t c = cellOf(i, j);
+      if (std::isnan(goalAt[c])) {
+        const double x = x0 + i * kStepX, z = z0 + j * kStepZ;
+        goalAt[c] = static_cast<float>(goal(x, z));
+        enterAt[c] = enterable(x, z, goalAt[c] >= 0);
+        // Passing by others opens their menus on the way; grazing the edge
+        // of their reach opens one or not with a step's difference, so that
+        // costs most.
+        float by = 0;
+        for (const auto& [p, r] : passBy_) {
+          const double from = std::hypot(x - p.x, z - 25 - p.y);
+          if (std::abs(from - r) < 16)
+            by = std::max(by, 20.f);
+          else if (from < r)
+            by = std::max(by, 3.f);
+        }
+        passAt[c] = by;
+      }
+      return c;
+    };
     // The best spot, the cheapest way there among equals.
     int reached = -1;
     double best = 1e30;
@@ -511,35 +559,24 @@ bool Bot::walkPath(const std::string& room, const std::function<double(double, d
       open.pop();
       if (c > cost[s]) continue;
       const int d = s % 4, cell = s / 4;
-      const int i = cell % kW - kSpan, j = cell / kW - kSpan;
+      const int i = cell % kW + iMin, j = cell / kW + jMin;
       const double x = x0 + i * kStepX, z = z0 + j * kStepZ;
-      if (const double bad = goal(x, z); bad >= 0 && bad < best - 0.5) {
+      if (const double bad = goalAt[rate(i, j)]; bad >= 0 && bad < best - 0.5) {
         best = bad;
         reached = s;
         if (bad < 3) break;
       }
       for (int nd = 0; nd < 4; ++nd) {
         const int ni = i + dirs[nd][0], nj = j + dirs[nd][1];
-        if (std::abs(ni) > kSpan || std::abs(nj) > kSpan) continue;
+        if (ni < iMin || ni > iMax || nj < jMin || nj > jMax) continue;
         const double nx = x0 + ni * kStepX, nz = z0 + nj * kStepZ;
-        const bool isGoal = goal(nx, nz) >= 0;
+        const size_t at = rate(ni, nj);
         // Out of a tight spot (by a wall, after an event placed him) the
         // movement's own probes are enough.
         const bool leaving = std::hypot(ni * kStepX, nj * kStepZ) < 45 &&
                              floor.steps(x, z, keys[nd]) && awayFromTeleports(nx, nz);
-        if (!leaving && !enterable(nx, nz, isGoal)) continue;
-        // Passing by others opens their menus on the way; grazing the edge
-        // of their reach opens one or not with a step's difference, so that
-        // costs most.
-        float by = 0;
-        for (const auto& [p, r] : passBy_) {
-          const double from = std::hypot(nx - p.x, nz - 25 - p.y);
-          if (std::abs(from - r) < 16)
-            by = std::max(by, 20.f);
-          else if (from < r)
-            by = std::max(by, 3.f);
-        }
-        const float nc = c + 1 + by + (nd != d ? 8.f : 0.f);
+        if (!leaving && !enterAt[at]) continue;
+        const float nc = c + 1 + passAt[at] + (nd != d ? 8.f : 0.f);
         const int ns = index(ni, nj, nd);
         if (nc < cost[ns]) {
           cost[ns] = nc;
@@ -560,7 +597,7 @@ bool Bot::walkPath(const std::string& room, const std::function<double(double, d
   for (size_t n = 1; n < found.size(); ++n) {
     const int d = found[n] % 4, cell = found[n] / 4;
     const double to =
-        d < 2 ? x0 + (cell % kW - kSpan) * kStepX : z0 + (cell / kW - kSpan) * kStepZ;
+        d < 2 ? x0 + (cell % kW + iMin) * kStepX : z0 + (cell / kW + jMin) * kStepZ;
     if (!pieces.empty() && pieces.back().key == keys[d])
       pieces.back().to = to;
     else

@@ -7,6 +7,7 @@
 // test replays.
 #include <functional>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,8 @@ class GameObjClass;
 namespace walkthrough {
 
 // The bot could not go on: the message says what it waited for.
+class Floor;
+
 struct Stuck : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -90,6 +93,7 @@ class Bot {
                 const std::string& teleport, const std::string& what);
   void waitForMenu(int entity);
   void pressMenuKey(const std::string& token);
+  const Floor& floorOf(com::housecrash::GameObjClass& g);
 
   hc::headless::HeadlessGame& game_;
   std::ostream& script_;
@@ -102,6 +106,7 @@ class Bot {
   bool typedBySpace_ = false;
   std::vector<std::pair<hc::Point, double>> passBy_;
   int blocked_ = 0;
+  std::map<std::string, std::pair<std::string, std::shared_ptr<Floor>>> floors_;
   // How much later than here a slower frame may be (lines typed out by
   // themselves); the next wait adds it, the next press starts afresh.
   int64_t lateMs_ = 0;
