@@ -21,7 +21,7 @@ using hc::headless::Verb;
 namespace {
 
 constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kSpace = 32;
-constexpr int kTapFrames = 3;        // a press held about 100 ms, as a hand does
+constexpr int kTapFrames = 3;         // a press held about 100 ms, as a hand does
 constexpr int64_t kLineReadMs = 450;  // a line is read this long before Space
 constexpr int kSettledFrames = 15;    // free this long before the next step
 // Walking steps at 33 ms: 7 px a frame sideways, 5.8 up and down.
@@ -370,9 +370,8 @@ void Bot::walkToRoom(const std::string& room) {
         },
         clip, "the way to " + next);
     if (!through) continue;  // stopped on the way: plan again from here
-    waitUntil(
-        [&] { return g.pActiveLevel == next && g.gGame_Status == "GameMap"; }, "entering " + next,
-        10000);
+    waitUntil([&] { return g.pActiveLevel == next && g.gGame_Status == "GameMap"; },
+              "entering " + next, 10000);
     settle();
   }
 }
@@ -596,8 +595,7 @@ bool Bot::walkPath(const std::string& room, const std::function<double(double, d
   std::vector<Segment> pieces;
   for (size_t n = 1; n < found.size(); ++n) {
     const int d = found[n] % 4, cell = found[n] / 4;
-    const double to =
-        d < 2 ? x0 + (cell % kW + iMin) * kStepX : z0 + (cell / kW + jMin) * kStepZ;
+    const double to = d < 2 ? x0 + (cell % kW + iMin) * kStepX : z0 + (cell / kW + jMin) * kStepZ;
     if (!pieces.empty() && pieces.back().key == keys[d])
       pieces.back().to = to;
     else
@@ -683,8 +681,25 @@ void Bot::pressMenuKey(const std::string& token) {
   wait(kTapFrames + 1);
 }
 
+std::string Bot::nameOf(int entity) const {
+  return g().GetEntityNameFromID(entity);
+}
+
+void Bot::use(int entity) {
+  comment("USE " + nameOf(entity));
+  walkTo(entity);
+  menu("USE");
+}
+
+void Bot::talk(int entity) {
+  comment("TALK to " + nameOf(entity));
+  walkTo(entity);
+  menu("TALK");
+}
+
 void Bot::give(int item, int entity) {
   GameObjClass& g = this->g();
+  comment("USE ITEM " + nameOf(item) + " on " + nameOf(entity));
   walkTo(entity);
   menu("USE ITEM");
   waitUntil([&] { return g.pInventoryState == "3"; }, "the inventory");
@@ -707,6 +722,9 @@ void Bot::give(int item, int entity) {
 
 void Bot::search(int entity, const std::vector<int>& items) {
   GameObjClass& g = this->g();
+  std::string finds;
+  for (int item : items) finds += (finds.empty() ? " for " : ", ") + nameOf(item);
+  comment("SEARCH " + nameOf(entity) + finds);
   walkTo(entity);
   waitUntil([&] { return g.pZevavavisPatience >= 100; }, "patience for a search", 120000);
   menu("SEARCH");
@@ -716,8 +734,8 @@ void Bot::search(int entity, const std::vector<int>& items) {
     // A notice over the top row would take the press.
     waitUntil(
         [&] {
-          return g.pSearchGridState == "2" && !g.pMessageStatusBoxActive &&
-                 !g.pAchievementActive && game_.clock.nowMs() - g.pSearchIconDelay > 400;
+          return g.pSearchGridState == "2" && !g.pMessageStatusBoxActive && !g.pAchievementActive &&
+                 game_.clock.nowMs() - g.pSearchIconDelay > 400;
         },
         "the grid to take a press");
     wait(6 + lateFrames());
@@ -746,6 +764,7 @@ void Bot::search(int entity, const std::vector<int>& items) {
 
 void Bot::punch(int guest) {
   GameObjClass& g = this->g();
+  comment("PUNCH " + nameOf(guest));
   walkTo(guest);
   menu("PUNCH");
   waitUntil(
@@ -759,6 +778,7 @@ void Bot::punch(int guest) {
 
 void Bot::hint() {
   GameObjClass& g = this->g();
+  comment("the hint button");
   waitUntil([&] { return g.pZevavavisPatience >= 100; }, "patience for a hint", 120000);
   pressPath("hint_button");
   waitUntil([&] { return g.pZevavavisHelpState != "1"; }, "the hint");
@@ -767,6 +787,7 @@ void Bot::hint() {
 
 void Bot::playArcade(int cabinet) {
   GameObjClass& g = this->g();
+  comment("USE " + nameOf(cabinet) + ", Space to start, left and right until the time is up");
   walkTo(cabinet);
   pressMenuKey("USE");
   waitUntil(

@@ -46,7 +46,7 @@ class Bot {
                  int64_t limitMs = 60000);
 
   // ----- What a player does -----
-  void tapKey(int code);  // down now, up 100 ms later
+  void tapKey(int code);                    // down now, up 100 ms later
   void pressPath(const std::string& path);  // press now, release a little later
   void pressPoint(double x, double y);      // the same at a stage point
   // Closes the lines of whatever runs and waits until Ruro is free again
@@ -59,8 +59,8 @@ class Bot {
   void walkToRoom(const std::string& room);
   // With the entity's menu open: a key ("USE", "TALK", "LOOK AT", "PUNCH", "TOSS").
   void menu(const std::string& token);
-  void use(int entity) { walkTo(entity), menu("USE"); }
-  void talk(int entity) { walkTo(entity), menu("TALK"); }
+  void use(int entity);
+  void talk(int entity);
   // USE ITEM on the entity with the item chosen in the inventory.
   void give(int item, int entity);
   // Opens the entity's grid and the boxes that hold the items, then leaves it.
@@ -93,6 +93,7 @@ class Bot {
                 const std::string& teleport, const std::string& what);
   void waitForMenu(int entity);
   void pressMenuKey(const std::string& token);
+  std::string nameOf(int entity) const;
   const Floor& floorOf(com::housecrash::GameObjClass& g);
 
   hc::headless::HeadlessGame& game_;
@@ -111,7 +112,8 @@ class Bot {
   // themselves); the next wait adds it, the next press starts afresh.
   int64_t lateMs_ = 0;
   int phaseEvent_ = 0, phase_ = -1;  // the event phase seen last
-  int lateFrames() const;  // walks stopped by a wall, for the whole game  // others' menus: points and reach
+  int lateFrames()
+      const;  // walks stopped by a wall, for the whole game  // others' menus: points and reach
 };
 
 }  // namespace walkthrough

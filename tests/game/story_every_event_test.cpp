@@ -34,9 +34,8 @@ constexpr int kEnding = 300000;
 // entities' menus start (TALK, USE and items, in the room of the state that
 // offers them), the tutorial's and the front end's.
 std::map<int, std::string> startedEvents(const pugi::xml_document& entities) {
-  std::map<int, std::string> out = {{100100, "Hallway"}, {100200, "Hallway"},
-                                    {100300, "Room1"},   {100400, "Room1"},
-                                    {100500, "Room1"},   {100700, "Room1"},
+  std::map<int, std::string> out = {{100100, "Hallway"},  {100200, "Hallway"}, {100300, "Room1"},
+                                    {100400, "Room1"},    {100500, "Room1"},   {100700, "Room1"},
                                     {200802, "GameRoom"}, {200803, "GameRoom"}};
   for (pugi::xml_node e : StoryEntitiesXML::Root(entities).children("StoryEntity"))
     for (pugi::xml_node state : e.children("State")) {
@@ -116,8 +115,8 @@ void expectFreeToPlay(GameObjClass& g, int event) {
 
 // A new game taken from the title onto the board, the tutorial's own steps
 // marked as given (the test starts their events itself).
-std::unique_ptr<hc::headless::HeadlessGame> boardGame(const std::filesystem::path& records,
-                                                      int dt, std::ostream& script) {
+std::unique_ptr<hc::headless::HeadlessGame> boardGame(const std::filesystem::path& records, int dt,
+                                                      std::ostream& script) {
   auto game = walkthrough::newGame(records, dt);
   walkthrough::Bot bot(*game, script);
   bot.startFromTitle(false);
