@@ -446,7 +446,8 @@ void Bot::walkTo(int entity) {
     for (const auto& [p, r] : others) passBy_.push_back({p, r});
     // Best out of the 75 px in which any menu opened on the way stays open,
     // with room to spare; where the floor does not allow it, as far out as
-    // it does, and never in the reach in which the menu offers another.
+    // it does, and never in or near the reach in which the menu offers
+    // another: other frame times end a walk a step or two off.
     auto goal = [&](double x, double z) {
       const double cy = z - 25;  // the clip stands 25 px above the feet
       const double d = std::hypot(x - at.x, cy - at.y);
@@ -454,7 +455,7 @@ void Bot::walkTo(int entity) {
       double bad = t.guest ? std::max(0.0, d - 30) : d;
       for (const auto& [p, offer] : others) {
         const double from = std::hypot(x - p.x, cy - p.y);
-        if (from < offer + 3) return -1.0;
+        if (from < offer + 12) return -1.0;
         bad += 3 * std::max(0.0, 90 - from);
       }
       return bad;
@@ -492,7 +493,9 @@ bool Bot::walkPath(const std::string& room, const std::function<double(double, d
   for (const hc::DisplayObject* t : g.pActiveTeleportList)
     if (t && t->name != teleport) teleports.push_back({t, t->getBounds(g.gamemap)});
 
-  // Dijkstra over grid points and headings: a turn costs as much as a few steps.
+  // Dijkstra over grid points and headings: a turn costs as much as many
+  // steps. Each held key ends on a frame of its own at other frame times, so
+  // fewer, longer pieces drift less from the planned spot.
   // Grid points over the room's floor, counted from where he stands.
   const hc::Rect area = floor.area();
   const int iMin = static_cast<int>(std::floor((area.x - x0) / kStepX));
@@ -575,7 +578,7 @@ bool Bot::walkPath(const std::string& room, const std::function<double(double, d
         const bool leaving = std::hypot(ni * kStepX, nj * kStepZ) < 45 &&
                              floor.steps(x, z, keys[nd]) && awayFromTeleports(nx, nz);
         if (!leaving && !enterAt[at]) continue;
-        const float nc = c + 1 + passAt[at] + (nd != d ? 8.f : 0.f);
+        const float nc = c + 1 + passAt[at] + (nd != d ? 20.f : 0.f);
         const int ns = index(ni, nj, nd);
         if (nc < cost[ns]) {
           cost[ns] = nc;
