@@ -1,5 +1,5 @@
-#include "assets/AssetParts.h"
-#include "assets/FlatParts.h"
+#include "assets/FlatArt.h"
+#include "assets/LibrarySections.h"
 
 namespace hc::assets {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "assets/FlatParts.h"
+#include "assets/FlatArt.h"
 
 namespace hc::assets {
 namespace {

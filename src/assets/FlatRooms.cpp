@@ -7,7 +7,7 @@
 #include <cmath>
 #include <map>
 
-#include "assets/FlatParts.h"
+#include "assets/FlatArt.h"
 
 namespace hc::assets {
 namespace {

@@ -8,7 +8,7 @@
 // so the audio switch, one placement over frames 3-4, is the same object on both.
 #include <array>
 
-#include "assets/AssetParts.h"
+#include "assets/LibrarySections.h"
 #include "assets/ScreenKit.h"
 
 namespace hc::assets {
@@ -65,7 +65,7 @@ void defineScreens(Library& library) {
 
   // --- Title screen -------------------------------------------------------------------------
   // The animation zooms the background out to 0.8, fades the lights in and
-  // grows the couple to full size from these editor values.
+  // grows the couple to full size from these starting values.
   ps.push_back(on(kTitle, "title_bg", lib, "TitleBackgroundMC", 320, 240));
   ps.push_back(
       on(kTitle, "title_bg_blur", lib, "TitleGlowMC", 320, 240, [](MovieClip& c) { c.alpha = 0; }));

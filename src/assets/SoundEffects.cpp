@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "assets/SoundParts.h"
+#include "assets/SoundDefiners.h"
 #include "assets/Synth.h"
 
 namespace hc::assets {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "assets/SoundParts.h"
+#include "assets/SoundDefiners.h"
 #include "assets/Synth.h"
 
 namespace hc::assets {

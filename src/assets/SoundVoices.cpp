@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "assets/SoundParts.h"
+#include "assets/SoundDefiners.h"
 #include "assets/Synth.h"
 
 namespace hc::assets {

@@ -108,7 +108,7 @@ class AdExtension {
   std::function<void()> onAdvertisingIdLoaded;
 };
 
-// Desktop and web: no ad network. Every call fails quietly.
+// A player without an ad network. Every call fails quietly.
 class NullAds : public AdExtension {
  public:
   bool isSupported() const override { return false; }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "game/FrontendFixture.h"
+#include "support/Records.h"
 
 using namespace fronttest;
 
@@ -17,8 +18,7 @@ bool TenLettersAndDigits(const std::string& code) {
 }
 
 nlohmann::json StoredPromo(const std::filesystem::path& dir) {
-  hc::FileRecordBackend files(dir);
-  auto text = files.load("ChatterburgMMOFreeCode");
+  auto text = hc::test::loadRecord(dir, "ChatterburgMMOFreeCode");
   return text ? nlohmann::json::parse(*text) : nlohmann::json();
 }
 
@@ -206,9 +206,9 @@ TEST(TitleMenu, AchievementListOpensClosesAndNewGameStillStarts) {
   EXPECT_EQ(game.at("achievement_list")->alpha, 1);
   EXPECT_EQ(pending.count("ShowMyUnlockedAchievements"), 1);
 
-  pending.calls.clear();
+  pending.lines.clear();
   game.tap("achievement_list/clear_achievements");
-  EXPECT_EQ(pending.calls,
+  EXPECT_EQ(pending.lines,
             (std::vector<std::string>{"ClearGameAchievements", "ShowMyUnlockedAchievements"}));
 
   game.tap("achievement_list/achievement_back_button");
@@ -340,7 +340,7 @@ TEST(ContinueGame, ResumesInRoom1WithTheMetersAndCountsTheEntry) {
     game.frame();
     ASSERT_EQ(game.state(), s);
   }
-  EXPECT_EQ(pending.calls, (std::vector<std::string>{"LoadGameAchievements", "LoadGameSave",
+  EXPECT_EQ(pending.lines, (std::vector<std::string>{"LoadGameAchievements", "LoadGameSave",
                                                      "LoadSceneClipSaveList"}));
   EXPECT_TRUE(game.at("inventory/slot_1")->hasEventListener(hc::PointerEventType::Down));
   EXPECT_TRUE(g.pHCMMeterOn && g.pPatienceMeterOn && g.pACMMeterOn);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/AssetParts.h"
-#include "assets/SoundParts.h"
+#include "assets/LibrarySections.h"
+#include "assets/SoundDefiners.h"
 #include "assets/Synth.h"
 #include "platform/Library.h"
 #include "platform/Sound.h"
