@@ -554,6 +554,36 @@ TEST_F(Events, CustomCodesAchievementsAndPuzzles) {
   EXPECT_EQ(g.pZevavavisHelpPointer, 1);
 }
 
+// The ten story checks, each from a phase; "LadiesMan" only for a playthrough
+// without a punched-out girl; an achievement that is not a story check is
+// never unlocked by a phase.
+TEST_F(Events, APhaseUnlocksEachStoryAchievementAndNoOther) {
+  struct Case {
+    const char* code;
+    bool punchedGirl;
+    bool unlocks;
+  } cases[] = {
+      {"ItsGameTime", false, true},      {"TopGun", false, true},
+      {"NoRighttoPrivacy", false, true}, {"KitchenNightmares", false, true},
+      {"FinalFrontier", false, true},    {"NerveofaPerv", false, true},
+      {"ToCatchaPredator", false, true}, {"BurgerDebtRepaid", false, true},
+      {"PartysOver", false, true},       {"LadiesMan", false, true},
+      {"LadiesMan", true, false},        {"FirstStrike", false, false},
+      {"DusttoDawn", false, false},      {"ArcadeGrandMaster", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << (c.punchedGirl ? " after a girl" : ""));
+    g.pAchievementObjList = nlohmann::json::object();
+    g.pAchievementObjValues = nlohmann::json::object();
+    if (c.punchedGirl) g.pAchievementObjValues["PunchedGirl"] = true;
+    doc(std::string("<Phase><CheckAchievement>") + c.code + "</CheckAchievement></Phase>");
+    start();
+    g.EventSystem();
+    EXPECT_EQ(g.IsAchievementUnlocked(c.code), c.unlocks);
+    EXPECT_EQ(g.pAchievementObjList.size(), c.unlocks ? 1u : 0u);
+  }
+}
+
 TEST_F(Events, SoundTable) {
   struct Case {
     const char* name;

@@ -150,12 +150,10 @@ int64_t DuvurevuvRetroClass::now() const {
   return gGameObj->platform().clock.nowMs();
 }
 
+// The same frame step as the game's: both read the main timeline's interval.
 double DuvurevuvRetroClass::Translate_Increment(double the_increment, double max_increment,
                                                 double frame_rate) const {
-  double step = the_increment * frame_rate / 1000 * MainObj->gTimeinterval;
-  if (step > max_increment) step = max_increment;
-  if (step < -max_increment) step = -max_increment;
-  return step;
+  return gGameObj->Translate_Increment(the_increment, max_increment, frame_rate);
 }
 
 // ===== Input ======================================================================

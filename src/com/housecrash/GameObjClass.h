@@ -323,6 +323,8 @@ class GameObjClass {
                             std::optional<hc::Point> HighlightPoint, std::string VoiceType,
                             bool AutoClose, bool UnlockOptionsMenu, bool UnlockTouchMap = false);
   void UIChatBubble();
+  // A line is on screen (typing, holding or waiting for its tap).
+  bool ChatBubbleShowsText() const;
 
   // The bubble's clips and the paragraphs of the line it shows, found once a
   // line and kept.

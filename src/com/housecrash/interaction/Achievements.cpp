@@ -5,6 +5,7 @@
 
 #include "Main.h"
 #include "com/housecrash/GameObjClass.h"
+#include "com/housecrash/interaction/AchievementChecks.h"
 #include "platform/Debug.h"
 #include "platform/TextField.h"
 
@@ -25,10 +26,11 @@ constexpr const char* kCallsChannel = "pending";
 constexpr std::string_view kGirlSubtypes[] = {"Generic03", "Generic04", "Puzzle03",
                                               "Puzzle05",  "Puzzle07",  "Puzzle14"};
 
-// Named in a story phase: unlocked as they stand.
+// Named in a story phase. Each unlocks the achievement of its name as it
+// stands, except "LadiesMan", which has a condition of its own.
 constexpr std::string_view kStoryChecks[] = {
-    "ItsGameTime",  "NoRighttoPrivacy", "KitchenNightmares", "FinalFrontier", "TopGun",
-    "NerveofaPerv", "ToCatchaPredator", "BurgerDebtRepaid",  "PartysOver"};
+    "ItsGameTime",  "TopGun",           "NoRighttoPrivacy", "KitchenNightmares", "FinalFrontier",
+    "NerveofaPerv", "ToCatchaPredator", "BurgerDebtRepaid", "PartysOver",        "LadiesMan"};
 
 bool IsGirl(std::string_view subtype) {
   for (std::string_view girl : kGirlSubtypes)
@@ -49,6 +51,12 @@ bool TextIs(const nlohmann::json& values, const char* key, std::string_view expe
 }
 
 }  // namespace
+
+bool interaction::IsStoryAchievementCheck(std::string_view code) {
+  for (std::string_view story : kStoryChecks)
+    if (story == code) return true;
+  return false;
+}
 
 const std::array<GameObjClass::AchievementInfo, 22>& GameObjClass::AchievementTable() {
   static const std::array<AchievementInfo, 22> kTable = {{
@@ -153,11 +161,11 @@ void GameObjClass::CheckingAchievements(const std::string& checkType) {
     return;
   }
 
-  for (std::string_view story : kStoryChecks)
-    if (story == checkType) {
-      UnlockAchievement(story);
-      return;
-    }
+  // "LadiesMan" was answered above.
+  if (interaction::IsStoryAchievementCheck(checkType)) {
+    UnlockAchievement(checkType);
+    return;
+  }
   hc::debug::trace(kChannel, "unknown check ", checkType);
 }
 

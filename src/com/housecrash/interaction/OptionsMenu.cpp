@@ -7,6 +7,7 @@
 #include "com/housecrash/NPC.h"
 #include "com/housecrash/RunningMate.h"
 #include "com/housecrash/StoryEntitiesXML.h"
+#include "com/housecrash/interaction/MenuKeys.h"
 #include "com/housecrash/story/StoryValues.h"
 #include "platform/Debug.h"
 #include "platform/TextField.h"
@@ -26,27 +27,14 @@ constexpr double kOpenY = 411;
 constexpr double kClosedY = 490;
 constexpr double kDimmed = 0.25;
 
-// Key clip, token of AvailableActions, flag of the router; the order of the
-// key clips in OptionsMenuClips::keys.
-struct MenuKey {
-  const char* clip;
-  const char* token;
-  const char* flag;
-};
-constexpr MenuKey kKeys[7] = {
-    {"options_menu_key_lookat", "LOOK AT", "LOOKAT"},
-    {"options_menu_key_search", "SEARCH", "SEARCH"},
-    {"options_menu_key_use", "USE", "USE"},
-    {"options_menu_key_useitem", "USE ITEM", "USEITEM"},
-    {"options_menu_key_punch", "PUNCH", "PUNCH"},
-    {"options_menu_key_toss", "TOSS", "TOSS"},
-    {"options_menu_key_talk", "TALK", "TALK"},
-};
+using interaction::kMenuKeys;
+using interaction::MenuKey;
+
 constexpr int kObjectKeys[] = {0, 1, 2, 3};
 constexpr int kGuestKeys[] = {4, 5, 6, 3};
 
 const MenuKey* KeyOfToken(std::string_view token) {
-  for (const MenuKey& k : kKeys)
+  for (const MenuKey& k : kMenuKeys)
     if (token == k.token) return &k;
   return nullptr;
 }
@@ -98,7 +86,7 @@ hc::MovieClip* GameObjClass::OptionsMenuPanel() {
   if (!panel) return nullptr;
   k.name = Keep<hc::TextField>(panel->getChildByName("options_entity_name"));
   for (int i = 0; i < 7; ++i)
-    k.keys[i] = Keep<hc::DisplayObject>(panel->getChildByName(kKeys[i].clip));
+    k.keys[i] = Keep<hc::DisplayObject>(panel->getChildByName(kMenuKeys[i].clip));
   return panel.get();
 }
 
@@ -228,7 +216,7 @@ void GameObjClass::OptionsMenu() {
     // A tip, a hint or an event took the menu while it stood open: it must not
     // start anything over theirs, and a press made meanwhile is dropped.
     if (pOptionsMenuLocked) {
-      for (const MenuKey& k : kKeys) pMouseActions.erase(k.flag);
+      for (const MenuKey& k : kMenuKeys) pMouseActions.erase(k.flag);
       HideOptionsMenuHighlighter();
       pOptionsMenuState = "5";
       return;
@@ -330,7 +318,7 @@ void GameObjClass::BuildOptionsMenu() {
     std::string_view token = list.substr(0, comma);
     pOptionsMenuActionsList.emplace_back(token);
     if (const MenuKey* k = KeyOfToken(token)) {
-      if (auto key = pOptionsMenuClips.keys[k - kKeys].lock()) {
+      if (auto key = pOptionsMenuClips.keys[k - kMenuKeys].lock()) {
         key->visible = true;
         key->alpha = 1;
       }

@@ -3,6 +3,7 @@
 
 #include "Main.h"
 #include "com/housecrash/GameObjClass.h"
+#include "com/housecrash/interaction/MenuKeys.h"
 #include "platform/Debug.h"
 #include "platform/NumberText.h"
 
@@ -11,11 +12,7 @@ namespace {
 
 using hc::PointerEventType;
 
-constexpr const char* kMenuKeys[7][2] = {
-    {"options_menu_key_lookat", "LOOKAT"}, {"options_menu_key_search", "SEARCH"},
-    {"options_menu_key_use", "USE"},       {"options_menu_key_useitem", "USEITEM"},
-    {"options_menu_key_punch", "PUNCH"},   {"options_menu_key_toss", "TOSS"},
-    {"options_menu_key_talk", "TALK"}};
+using interaction::kMenuKeys;
 
 void SetHandCursor(hc::DisplayObject* clip, bool on) {
   if (auto* c = clip ? clip->asContainer() : nullptr) {
@@ -79,7 +76,7 @@ void GameObjClass::InitOptionsMenuButtons() {
   auto* menu = MainObj->getChild<hc::DisplayObjectContainer>("options_menu_bg");
   if (!menu) return;
   for (const auto& key : kMenuKeys) {
-    hc::DisplayObject* clip = menu->getChildByName(key[0]);
+    hc::DisplayObject* clip = menu->getChildByName(key.clip);
     if (!clip) continue;
     if (auto* mc = dynamic_cast<hc::MovieClip*>(clip)) mc->gotoAndStop(1);
     clip->addEventListener(PointerEventType::Down, "GeneralButtonBehavior",
@@ -201,7 +198,7 @@ void GameObjClass::GeneralButtonBehavior(const hc::PointerEvent& event) {
     Show(at("quit_popup"), false);
   } else if (name == "ui_chat_bubble" || name == "ui_chat_bubble_text" ||
              name == "ui_chat_skip_text") {
-    if (UIChatBubbleState == "2b" || UIChatBubbleState == "3" || UIChatBubbleState == "4") {
+    if (ChatBubbleShowsText()) {
       pMouseActions["CHATBUBBLE"] = true;
       stopTouchMovement();
     }
@@ -237,9 +234,9 @@ void GameObjClass::GeneralButtonBehavior(const hc::PointerEvent& event) {
     if (pInventoryState == "3") pMouseActions["INVENTORYSLOT"] = true;
   } else {
     for (const auto& key : kMenuKeys) {
-      if (name != key[0]) continue;
+      if (name != key.clip) continue;
       if (clip->alpha != 1) return;  // dimmed: the press is dropped
-      pMouseActions[key[1]] = true;
+      pMouseActions[key.flag] = true;
       if (auto* mc = dynamic_cast<hc::MovieClip*>(clip)) mc->gotoAndStop(1);
       stopTouchMovement();
       return;

@@ -434,8 +434,7 @@ void GameObjClass::Frontend() {
     pFrontend_Status = "FadeInRoom";
   } else if (s == "FadeOut") {
     if (FadeToBlack(true)) {
-      if (UIChatBubbleState == "2b" || UIChatBubbleState == "3" || UIChatBubbleState == "4")
-        UIChatBubbleState = "5";
+      if (ChatBubbleShowsText()) UIChatBubbleState = "5";
       EndFadingNotices();
       pSoundChannel1.stop();
       HideAdMob();

@@ -36,6 +36,10 @@ void GameObjClass::InitiateUIChatBubble(std::string EntityName, std::string Text
                                                .UnlockTouchMap = UnlockTouchMap});
 }
 
+bool GameObjClass::ChatBubbleShowsText() const {
+  return UIChatBubbleState == "2b" || UIChatBubbleState == "3" || UIChatBubbleState == "4";
+}
+
 void GameObjClass::UIChatBubble() {
   const std::string& state = UIChatBubbleState;
   if (state == "1") {

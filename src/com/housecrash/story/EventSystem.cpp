@@ -8,6 +8,7 @@
 #include "com/housecrash/RunningMate.h"
 #include "com/housecrash/StoryEntitiesXML.h"
 #include "com/housecrash/StoryEventsXML.h"
+#include "com/housecrash/interaction/AchievementChecks.h"
 #include "com/housecrash/story/StoryValues.h"
 #include "com/housecrash/world/WorldTypes.h"
 #include "platform/Debug.h"
@@ -29,13 +30,11 @@ std::optional<hc::Point> ClipPoint(const CharacterClass* c) {
   return hc::Point{c->pCharacter_MC->x, c->pCharacter_MC->y};
 }
 
-bool IsAchievementCode(std::string_view code) {
-  static constexpr std::string_view kCodes[] = {
-      "ItsGameTime",  "TopGun",           "NoRighttoPrivacy", "KitchenNightmares", "FinalFrontier",
-      "NerveofaPerv", "ToCatchaPredator", "BurgerDebtRepaid", "PartysOver",        "LadiesMan"};
-  for (std::string_view c : kCodes)
-    if (c == code) return true;
-  return false;
+// The first living guest of that entity; with `room`, the first one there.
+NPC* FindGuest(const std::vector<NPC*>& guests, int32_t id, const std::string* room = nullptr) {
+  for (NPC* guest : guests)
+    if (guest && guest->pEntityID == id && (!room || guest->pRoom == *room)) return guest;
+  return nullptr;
 }
 
 }  // namespace
@@ -115,12 +114,8 @@ void GameObjClass::ExecuteEventPhase(pugi::xml_node phase) {
     std::string_view highlight = ChildText(chat, "Highlight");
     bool byName = HasChild(chat, "Highlight") && (highlight == "Ruro" || highlight == "Zevavavi");
     if (HasChild(chat, "HighlightNPC")) {
-      int32_t id = ToInt(ChildText(chat, "HighlightNPC"));
-      for (NPC* guest : pNPC_Registry_List)
-        if (guest && guest->pEntityID == id) {
-          point = ClipPoint(guest);
-          break;
-        }
+      if (NPC* guest = FindGuest(pNPC_Registry_List, ToInt(ChildText(chat, "HighlightNPC"))))
+        point = ClipPoint(guest);
     }
     if (byName) {
       point = highlight == "Ruro" ? ClipPoint(pActiveCharacterClassRef)
@@ -214,11 +209,7 @@ void GameObjClass::ExecuteEventPhase(pugi::xml_node phase) {
   if (HasChild(phase, "PunchNPC")) {
     int32_t id = ToInt(ChildText(phase, "PunchNPC"));
     hc::debug::trace(kChannel, "step PunchNPC ", id);
-    for (NPC* guest : pNPC_Registry_List)
-      if (guest && guest->pEntityID == id && guest->pRoom == pActiveLevel) {
-        guest->Punched();
-        break;
-      }
+    if (NPC* guest = FindGuest(pNPC_Registry_List, id, &pActiveLevel)) guest->Punched();
   }
   if (HasChild(phase, "PunchZevavavi")) {
     hc::debug::trace(kChannel, "step PunchZevavavi");
@@ -240,12 +231,7 @@ void GameObjClass::ExecuteEventPhase(pugi::xml_node phase) {
       hc::debug::trace(kChannel, "step ChangeEntityState ", id, " to ", to);
       record->CurrentState = to;
       int32_t stateID = ToInt(to);
-      NPC* guest = nullptr;
-      for (NPC* g : pNPC_Registry_List)
-        if (g && g->pEntityID == id) {
-          guest = g;
-          break;
-        }
+      NPC* guest = FindGuest(pNPC_Registry_List, id);
       if (guest && pStoryEntitiesXML) {
         for (pugi::xml_node e :
              StoryEntitiesXML::Root(*pStoryEntitiesXML).children("StoryEntity")) {
@@ -272,8 +258,7 @@ void GameObjClass::ExecuteEventPhase(pugi::xml_node phase) {
       m->visible = false;
     pNextLevel = ChildText(room, "NextRoom");
     auto xyz = story::SplitThree(ChildText(room, "TeleportPos"));
-    pActiveTeleportPos = {world::WorldNumber(xyz[0]), world::WorldNumber(xyz[1]),
-                          world::WorldNumber(xyz[2])};
+    pActiveTeleportPos = {ToNumber(xyz[0]), ToNumber(xyz[1]), ToNumber(xyz[2])};
     pActiveTeleportAction = ChildText(room, "Action");
     pFrontend_Status = "FadeOut";
     gGame_Status = "Frontend";
@@ -304,7 +289,7 @@ void GameObjClass::ExecuteEventPhase(pugi::xml_node phase) {
   // 11, 12: progress.
   if (HasChild(phase, "CheckAchievement")) {
     std::string_view code = ChildText(phase, "CheckAchievement");
-    bool known = IsAchievementCode(code);
+    bool known = interaction::IsStoryAchievementCheck(code);
     hc::debug::trace(kChannel, "step CheckAchievement ", code, known ? "" : ": not a story code");
     if (known) CheckingAchievements(std::string(code));
   }
