@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "com/housecrash/interaction/HudClips.h"
+#include "com/housecrash/ClipRefs.h"
 #include "com/housecrash/interaction/RegistryTypes.h"
 #include "com/housecrash/story/StoryTypes.h"
 #include "com/housecrash/world/FrameCallback.h"
@@ -103,6 +103,8 @@ class GameObjClass {
   int32_t pIntermission_Countdown = 5;
   bool pMiniGameNPCScoreBeaten = false;
   hc::MovieClip* gamemap = nullptr;
+  // `gamemap` once the board has set it, else the main timeline's room map.
+  hc::MovieClip* RoomMap() const;
   ClientCharacter* pActiveCharacterClassRef = nullptr;
   RunningMate* pRunningMateClassRef = nullptr;
   std::string pActiveLevel = "Hallway";
@@ -134,7 +136,7 @@ class GameObjClass {
     std::weak_ptr<hc::DisplayObject> title_zevavavi;
     std::weak_ptr<hc::DisplayObject> title_ruro;
     std::weak_ptr<hc::DisplayObject> credits_text;
-    std::weak_ptr<hc::DisplayObject> ending_credits;
+    std::weak_ptr<hc::DisplayObjectContainer> ending_credits;
     std::weak_ptr<hc::DisplayObject> ending_logo;
   };
   FrontendClips pFrontendClips;
@@ -296,6 +298,9 @@ class GameObjClass {
   bool pEventSystemUnlockOptionsMenu = false;
   // Clip changes made by events, by clip name; saved and re-applied on Continue.
   std::map<std::string, SceneClipSaveEntry> pSceneClipSaveList;
+  // The container a clip change names: "Main", "Gamemap", "MasterBath" or
+  // "KitchenCollis"; null for any other name or a missing container.
+  hc::DisplayObjectContainer* SceneClipParent(std::string_view parent) const;
 
   // Starts event `eventID` at its first phase, dropping a running one.
   void InitiateEvent(int32_t eventID);
@@ -524,10 +529,10 @@ class GameObjClass {
   bool pProgressSavedTextActive = false;
   int64_t pProgressSavedTextDelay = 0;
   struct NoticeClips {
-    interaction::KeptTextClip housecrash;
-    interaction::KeptTextClip apartment;
-    interaction::KeptTextClip message;
-    interaction::KeptTextClip achievement;
+    KeptTextClip housecrash;
+    KeptTextClip apartment;
+    KeptTextClip message;
+    KeptTextClip achievement;
     std::weak_ptr<hc::DisplayObject> progress_saved;
   };
   NoticeClips pNoticeClips;
@@ -540,8 +545,7 @@ class GameObjClass {
   // The clean meter's figure: floor(100 * count / 47), with no upper clamp.
   static int32_t CleanPercent(int32_t count);
   void PlayNoticeSound(std::shared_ptr<hc::Sound>& sound, std::string_view name);
-  void MeterStep(interaction::KeptTextClip& kept, std::string_view name, bool on, bool& active,
-                 int64_t stamp);
+  void MeterStep(KeptTextClip& kept, std::string_view name, bool on, bool& active, int64_t stamp);
 
   // Unlocked achievements by key, each true; kept across playthroughs in the
   // record "HousecrashAchievements", never in the game save.

@@ -500,18 +500,8 @@ void GameObjClass::ClearGameSave() {
 
 void GameObjClass::LoadSceneClipSaveList() {
   hc::debug::trace("pending", "LoadSceneClipSaveList");
-  hc::MovieClip* map = gamemap ? gamemap : MainObj->getChild<hc::MovieClip>("gamemap");
   for (const auto& [key, entry] : pSceneClipSaveList) {
-    hc::DisplayObjectContainer* container = nullptr;
-    if (entry.Parent == "Main")
-      container = MainObj;
-    else if (entry.Parent == "Gamemap")
-      container = map;
-    else if (entry.Parent == "MasterBath" && map)
-      container = dynamic_cast<hc::DisplayObjectContainer*>(map->getChildByName("masterbath_bg"));
-    else if (entry.Parent == "KitchenCollis")
-      container =
-          dynamic_cast<hc::DisplayObjectContainer*>(MainObj->getChildByName("kitchen_collis_map"));
+    hc::DisplayObjectContainer* container = SceneClipParent(entry.Parent);
     hc::DisplayObject* clip = container ? container->getChildByName(entry.Name) : nullptr;
     if (!clip) {
       hc::debug::trace(save::kChannel, "saved clip ", entry.Name, " in ", entry.Parent,

@@ -39,11 +39,6 @@ const MenuKey* KeyOfToken(std::string_view token) {
   return nullptr;
 }
 
-template <class T>
-std::shared_ptr<T> Keep(hc::DisplayObject* found) {
-  return found ? std::dynamic_pointer_cast<T>(found->shared_from_this()) : nullptr;
-}
-
 double Distance(const hc::DisplayObject& a, hc::Point b) {
   return std::hypot(a.x - b.x, a.y - b.y);
 }
@@ -80,13 +75,13 @@ bool MovementHeldElsewhere(const GameObjClass& g) {
 
 hc::MovieClip* GameObjClass::OptionsMenuPanel() {
   OptionsMenuClips& k = pOptionsMenuClips;
-  if (auto panel = k.panel.lock()) return panel.get();
-  auto panel = Keep<hc::MovieClip>(MainObj->getChildByName("options_menu_bg"));
+  if (auto panel = k.panel.lock(); panel && panel->parent() == MainObj) return panel.get();
+  auto panel = FindClip<hc::MovieClip>(MainObj, "options_menu_bg", Lookup::Optional);
   k.panel = panel;
   if (!panel) return nullptr;
-  k.name = Keep<hc::TextField>(panel->getChildByName("options_entity_name"));
+  k.name = FindClip<hc::TextField>(panel.get(), "options_entity_name", Lookup::Optional);
   for (int i = 0; i < 7; ++i)
-    k.keys[i] = Keep<hc::DisplayObject>(panel->getChildByName(kMenuKeys[i].clip));
+    k.keys[i] = FindClip<hc::DisplayObject>(panel.get(), kMenuKeys[i].clip, Lookup::Optional);
   return panel.get();
 }
 
@@ -96,9 +91,9 @@ hc::MovieClip* GameObjClass::OptionsMenuHighlighter() {
   // The marker is shared with the chat bubble, and once either moved it into
   // the room map it is no longer found on the main timeline.
   auto marker = pChatBubbleClips.highlighter.lock();
-  if (!marker) marker = Keep<hc::MovieClip>(MainObj->getChildByName("object_highlighter"));
+  if (!marker) marker = FindClip<hc::MovieClip>(MainObj, "object_highlighter", Lookup::Optional);
   if (!marker && gamemap)
-    marker = Keep<hc::MovieClip>(gamemap->getChildByName("object_highlighter"));
+    marker = FindClip<hc::MovieClip>(gamemap, "object_highlighter", Lookup::Optional);
   k.highlighter = marker;
   if (marker && pChatBubbleClips.highlighter.expired()) pChatBubbleClips.highlighter = marker;
   return marker.get();
@@ -106,10 +101,7 @@ hc::MovieClip* GameObjClass::OptionsMenuHighlighter() {
 
 hc::DisplayObject* GameObjClass::OptionsMenuLogo() {
   OptionsMenuClips& k = pOptionsMenuClips;
-  if (auto logo = k.logo.lock()) return logo.get();
-  auto logo = Keep<hc::DisplayObject>(MainObj->getChildByName("chatterburg_logo"));
-  k.logo = logo;
-  return logo.get();
+  return KeptClip(k.logo, MainObj, "chatterburg_logo");
 }
 
 // Found among the direct children of the room map only; kept by name while it

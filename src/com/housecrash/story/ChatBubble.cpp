@@ -16,11 +16,6 @@ bool TakesVoice(const std::string& voice) {
   return voice == "Male1" || voice == "Female1" || voice == "Normal1";
 }
 
-template <class T>
-std::shared_ptr<T> Keep(hc::DisplayObject* found) {
-  return found ? std::dynamic_pointer_cast<T>(found->shared_from_this()) : nullptr;
-}
-
 }  // namespace
 
 void GameObjClass::InitiateUIChatBubble(std::string EntityName, std::string Text,
@@ -59,16 +54,18 @@ void GameObjClass::UIChatBubble() {
   // The clips are looked up when a line is set up and kept for its frames;
   // the marker is kept even after it moves into the room map.
   if (state == "2" || pChatBubbleClips.bubble.expired()) {
-    pChatBubbleClips.bubble = Keep<hc::MovieClip>(MainObj->getChildByName("ui_chat_bubble"));
+    pChatBubbleClips.bubble = FindClip<hc::MovieClip>(MainObj, "ui_chat_bubble", Lookup::Optional);
     if (auto bubble = pChatBubbleClips.bubble.lock()) {
-      pChatBubbleClips.text = Keep<hc::TextField>(bubble->getChildByName("ui_chat_bubble_text"));
-      pChatBubbleClips.skip = Keep<hc::TextField>(bubble->getChildByName("ui_chat_skip_text"));
+      pChatBubbleClips.text =
+          FindClip<hc::TextField>(bubble.get(), "ui_chat_bubble_text", Lookup::Optional);
+      pChatBubbleClips.skip =
+          FindClip<hc::TextField>(bubble.get(), "ui_chat_skip_text", Lookup::Optional);
     }
     if (pChatBubbleClips.highlighter.expired()) {
       // Shared with the action menu: either may have moved it into the room map.
-      auto marker = Keep<hc::MovieClip>(MainObj->getChildByName("object_highlighter"));
+      auto marker = FindClip<hc::MovieClip>(MainObj, "object_highlighter", Lookup::Optional);
       if (!marker && gamemap)
-        marker = Keep<hc::MovieClip>(gamemap->getChildByName("object_highlighter"));
+        marker = FindClip<hc::MovieClip>(gamemap, "object_highlighter", Lookup::Optional);
       pChatBubbleClips.highlighter = marker;
     }
   }
@@ -137,8 +134,7 @@ void GameObjClass::UIChatBubble() {
       if (auto marker = pChatBubbleClips.highlighter.lock()) {
         marker->visible = true;
         marker->gotoAndStop(4);
-        hc::MovieClip* map = gamemap ? gamemap : MainObj->getChild<hc::MovieClip>("gamemap");
-        if (map) map->addChild(marker);
+        if (hc::MovieClip* map = RoomMap()) map->addChild(marker);
         marker->x = req.HighlightPoint->x;
         marker->y = req.HighlightPoint->y;
       }

@@ -39,6 +39,17 @@ NPC* FindGuest(const std::vector<NPC*>& guests, int32_t id, const std::string* r
 
 }  // namespace
 
+hc::DisplayObjectContainer* GameObjClass::SceneClipParent(std::string_view parent) const {
+  hc::MovieClip* map = RoomMap();
+  if (parent == "Main") return MainObj;
+  if (parent == "Gamemap") return map;
+  if (parent == "MasterBath" && map)
+    return map->getChild<hc::DisplayObjectContainer>("masterbath_bg");
+  if (parent == "KitchenCollis")
+    return MainObj->getChild<hc::DisplayObjectContainer>("kitchen_collis_map");
+  return nullptr;
+}
+
 void GameObjClass::InitiateEvent(int32_t eventID) {
   pEventID = eventID;
   pEventActive = true;
@@ -132,17 +143,7 @@ void GameObjClass::ExecuteEventPhase(pugi::xml_node phase) {
   if (pugi::xml_node sc = phase.child("SceneClip")) {
     std::string_view parent = ChildText(sc, "Parent");
     std::string_view name = ChildText(sc, "Name");
-    hc::MovieClip* map = gamemap ? gamemap : MainObj->getChild<hc::MovieClip>("gamemap");
-    hc::DisplayObjectContainer* container = nullptr;
-    if (parent == "Main")
-      container = MainObj;
-    else if (parent == "Gamemap")
-      container = map;
-    else if (parent == "MasterBath" && map)
-      container = dynamic_cast<hc::DisplayObjectContainer*>(map->getChildByName("masterbath_bg"));
-    else if (parent == "KitchenCollis")
-      container =
-          dynamic_cast<hc::DisplayObjectContainer*>(MainObj->getChildByName("kitchen_collis_map"));
+    hc::DisplayObjectContainer* container = SceneClipParent(parent);
     hc::DisplayObject* clip = container ? container->getChildByName(name) : nullptr;
     if (!clip) {
       hc::debug::trace(kChannel, "step SceneClip: no clip ", name, " in ", parent);
