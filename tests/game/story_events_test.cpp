@@ -141,6 +141,8 @@ TEST_F(Events, APhaseRunsItsStepsInTheFixedOrderWhateverTheElementOrder) {
                                       "SaveGame"}));
   // A later step wins on a shared field: the lock comes after the release.
   EXPECT_TRUE(g.pLock_UserInput);
+  // Only the vibration step reaches the device; the haptic one is a no-op.
+  EXPECT_EQ(s.headless.services.vibrations, std::vector<int32_t>{120});
   // The two sounds come first, in document order (later steps may play their own).
   auto played = s.played();
   ASSERT_GE(played.size(), 2u);

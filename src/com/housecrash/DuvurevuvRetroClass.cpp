@@ -85,7 +85,7 @@ DuvurevuvRetroClass::DuvurevuvRetroClass(GameObjClass* GameObject, int32_t topSc
     dpadArrows_[i] = FindClip<hc::DisplayObject>(dpad_.get(), kDpadArrows[i], Lookup::Required);
   pGameObjectList.reserve(32);
 
-  frameCallback_ = stage_->addFrameCallback([this] { GameUpdate(); });
+  frameCallback_.start(*stage_, [this] { GameUpdate(); });
   stage_->addKeyListener(hc::KeyEventType::Down, kKeyDownKey,
                          [this](const hc::KeyEvent& e) { keyDownFunction(e); });
   stage_->addKeyListener(hc::KeyEventType::Up, kKeyUpKey,
@@ -125,7 +125,7 @@ DuvurevuvRetroClass::~DuvurevuvRetroClass() {
 }
 
 void DuvurevuvRetroClass::Unregister() {
-  stage_->removeFrameCallback(frameCallback_);
+  frameCallback_.stop();
   stage_->removeKeyListener(hc::KeyEventType::Down, kKeyDownKey);
   stage_->removeKeyListener(hc::KeyEventType::Up, kKeyUpKey);
   for (auto& arrow : dpadArrows_)

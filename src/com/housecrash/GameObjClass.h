@@ -18,8 +18,8 @@
 #include "com/housecrash/ClipRefs.h"
 #include "com/housecrash/interaction/RegistryTypes.h"
 #include "com/housecrash/story/StoryTypes.h"
-#include "com/housecrash/world/FrameCallback.h"
 #include "com/housecrash/world/GenericNPCRow.h"
+#include "platform/FrameCallback.h"
 #include "platform/Platform.h"
 
 class Main;
@@ -197,7 +197,7 @@ class GameObjClass {
   void PauseGame();
   void UnPauseGame();
   void handlePhoneKeys(hc::PhoneKeyEvent& event);
-  // The device's vibration hook, in whole milliseconds; no effect here.
+  // Vibrates the device, in whole milliseconds, where it can.
   void VibrateMobileDevice(int32_t milliseconds = 1000);
 
   // ===== Mobile ads ============================================================
@@ -265,7 +265,7 @@ class GameObjClass {
   std::vector<std::shared_ptr<CharacterClass>> pCharacterObjects;
   std::vector<std::shared_ptr<CharacterClass>> pRemovedCharacters;
   std::vector<std::pair<double, CharacterClass*>> pDepthSortPairs;  // kept between frames
-  world::FrameCallback pCharacterReleaseCallback;
+  hc::FrameCallback pCharacterReleaseCallback;
 
   // The living party guests in creation order. A guest leaves it (and the
   // depth registry) at the end of its exit sequence and is freed later (see
@@ -582,8 +582,8 @@ class GameObjClass {
 
  private:
   hc::Platform* platform_;
-  hc::Stage::CallbackId pGameUpdateCallback_ = 0;
-  hc::Stage::CallbackId pLoadingCallback_ = 0;
+  hc::FrameCallback pGameUpdateCallback_;
+  hc::FrameCallback pLoadingCallback_;
 };
 
 }  // namespace com::housecrash
