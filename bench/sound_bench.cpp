@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/SoundDefiners.h"
+#include "assets/sounds/SoundDefiners.h"
 #include "platform/Library.h"
 #include "platform/Sound.h"
 

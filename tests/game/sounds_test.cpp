@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "assets/LibrarySections.h"
-#include "assets/SoundDefiners.h"
-#include "assets/Synth.h"
+#include "assets/sounds/SoundDefiners.h"
+#include "assets/sounds/Synth.h"
 #include "platform/Library.h"
 #include "platform/Sound.h"
 

@@ -2,7 +2,7 @@
 #include <mutex>
 
 #include "assets/LibrarySections.h"
-#include "assets/SoundDefiners.h"
+#include "assets/sounds/SoundDefiners.h"
 
 namespace hc::assets {
 

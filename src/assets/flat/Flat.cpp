@@ -1,5 +1,5 @@
-#include "assets/FlatArt.h"
 #include "assets/LibrarySections.h"
+#include "assets/flat/FlatArt.h"
 
 namespace hc::assets {
 namespace {

@@ -7,9 +7,9 @@
 // cover and the quit prompt. Title and board placements never share a frame,
 // so the audio switch, one placement over frames 3-4, is the same object on both.
 
-#include "assets/FlatLayout.h"
 #include "assets/LibrarySections.h"
-#include "assets/ScreenKit.h"
+#include "assets/flat/FlatLayout.h"
+#include "assets/screens/ScreenKit.h"
 
 namespace hc::assets {
 namespace {

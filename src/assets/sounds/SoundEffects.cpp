@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "assets/SoundDefiners.h"
-#include "assets/Synth.h"
+#include "assets/sounds/SoundDefiners.h"
+#include "assets/sounds/Synth.h"
 
 namespace hc::assets {
 
