@@ -1,7 +1,7 @@
 #pragma once
 // The game with its own library on the headless player, driven to the title
 // screen or onto the board the way the player gets there, with helpers to
-// press clips and to hear which not-yet-built components were called.
+// press clips.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,17 +19,10 @@
 #include "players/headless/HeadlessGame.h"
 #include "support/Records.h"
 #include "support/TempDir.h"
-#include "support/TraceLog.h"
 
 namespace fronttest {
 
 using com::housecrash::GameObjClass;
-
-// The lines of the "pending" channel: the calls into components that are
-// not built yet.
-struct PendingCalls : hc::test::TraceLog {
-  PendingCalls() : TraceLog("pending") {}
-};
 
 struct Front {
   explicit Front(int dt = 33, bool fakeAds = false) : dt(dt), fakeAds(fakeAds) {}

@@ -19,9 +19,6 @@ constexpr const char* kRecordKey = "pAchievementObjList";
 constexpr int32_t kCountToUnlock = 20;
 constexpr int32_t kUnopenedCellsAllowed = 4;
 constexpr int32_t kArcadeGrandMasterScore = 20000;
-// The front end's and the guests' tests watch the calls between subsystems on
-// this channel, so the entry points still tell it.
-constexpr const char* kCallsChannel = "pending";
 
 constexpr std::string_view kGirlSubtypes[] = {"Generic03", "Generic04", "Puzzle03",
                                               "Puzzle05",  "Puzzle07",  "Puzzle14"};
@@ -104,7 +101,6 @@ void GameObjClass::UnlockAchievement(std::string_view key) {
 }
 
 void GameObjClass::CheckingAchievements(const std::string& checkType) {
-  hc::debug::trace(kCallsChannel, "CheckingAchievements ", checkType);
   nlohmann::json& values = pAchievementObjValues;
   if (!values.is_object()) values = nlohmann::json::object();
 
@@ -170,7 +166,6 @@ void GameObjClass::CheckingAchievements(const std::string& checkType) {
 }
 
 void GameObjClass::ShowMyUnlockedAchievements() {
-  hc::debug::trace(kCallsChannel, "ShowMyUnlockedAchievements");
   auto* list = MainObj->getChild<hc::MovieClip>("achievement_list");
   if (!list) {
     hc::debug::trace(kChannel, "no achievement_list");
@@ -199,7 +194,6 @@ void GameObjClass::SaveGameAchievements() {
 }
 
 void GameObjClass::LoadGameAchievements() {
-  hc::debug::trace(kCallsChannel, "LoadGameAchievements");
   hc::SharedRecord& record = platform_->records.getLocal(kRecordName);
   if (record.data.empty()) return;
   auto stored = record.data.find(kRecordKey);
@@ -213,7 +207,6 @@ void GameObjClass::LoadGameAchievements() {
 }
 
 void GameObjClass::ClearGameAchievements() {
-  hc::debug::trace(kCallsChannel, "ClearGameAchievements");
   platform_->records.getLocal(kRecordName).clear();
   pAchievementObjList = nlohmann::json::object();
   pAchievementObjValues = nlohmann::json::object();
