@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "assets/AssetParts.h"
-#include "assets/SoundParts.h"
+#include "assets/LibrarySections.h"
+#include "assets/sounds/SoundDefiners.h"
 #include "com/housecrash/GameObjClass.h"
 #include "com/housecrash/NPC.h"
 #include "platform/cairo/CairoPainter.h"

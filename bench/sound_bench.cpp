@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/SoundParts.h"
+#include "assets/sounds/SoundDefiners.h"
 #include "platform/Library.h"
 #include "platform/Sound.h"
 

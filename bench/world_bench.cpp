@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "Main.h"
-#include "assets/AssetParts.h"
 #include "assets/Assets.h"
+#include "assets/LibrarySections.h"
 #include "com/housecrash/CharacterClass.h"
 #include "com/housecrash/ClientCharacter.h"
 #include "com/housecrash/GameObjClass.h"

@@ -5,7 +5,7 @@
 Main::Main(hc::Platform& platform)
     : hc::MovieClip(platform.library.clipSymbol("Main")), platform_(&platform) {
   name = "Main";
-  platform.stage.addFrameCallback([this] { gameLoop(); });
+  frameCallback_.start(platform.stage, [this] { gameLoop(); });
   game_ = std::make_unique<com::housecrash::GameObjClass>(this);
 }
 

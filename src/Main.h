@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/FrameCallback.h"
 #include "platform/MovieClip.h"
 #include "platform/Platform.h"
 
@@ -30,6 +31,9 @@ class Main : public hc::MovieClip {
 
  private:
   hc::Platform* platform_;
+  // Before the game object: the frame time is measured before any of its
+  // callbacks, and the callback goes with Main.
+  hc::FrameCallback frameCallback_;
   std::unique_ptr<com::housecrash::GameObjClass> game_;
 };
 

@@ -1,6 +1,6 @@
 #include "assets/Assets.h"
 
-#include "assets/AssetParts.h"
+#include "assets/LibrarySections.h"
 
 namespace hc::assets {
 

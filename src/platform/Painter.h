@@ -30,6 +30,8 @@ class Path {
   Path& ellipse(double cx, double cy, double rx, double ry);
   Path& circle(double cx, double cy, double r) { return ellipse(cx, cy, r, r); }
   Path& polygon(std::initializer_list<Point> points);
+  // Maps every point of the path through `m`, as if it had been drawn there.
+  Path& transform(const Matrix& m);
 
   const std::vector<Cmd>& cmds() const { return cmds_; }
   bool empty() const { return cmds_.empty(); }

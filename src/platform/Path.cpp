@@ -80,6 +80,16 @@ Path& Path::polygon(std::initializer_list<Point> points) {
   return close();
 }
 
+Path& Path::transform(const Matrix& m) {
+  for (Cmd& c : cmds_) {
+    const int points = c.verb == Verb::Cubic ? 3 : c.verb == Verb::Close ? 0 : 1;
+    for (int i = 0; i < points; ++i) c.p[i] = m.apply(c.p[i]);
+  }
+  start_ = m.apply(start_);
+  current_ = m.apply(current_);
+  return *this;
+}
+
 std::vector<std::vector<Point>> Path::flatten(double tolerance) const {
   std::vector<std::vector<Point>> out;
   Point cur{};

@@ -2,6 +2,7 @@
 // Device services (application events, phone keys, exit, URL opening) and the
 // mobile ad extension. Optional abilities are reported, never guessed from the
 // player: desktop and web report no ad support.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ class Services {
   virtual std::string cpuArchitecture() const = 0;
   // Ask the system to keep the screen on (phones); may do nothing.
   virtual void keepScreenAwake(bool on) {}
+  // Vibrates the device for whole milliseconds; does nothing where there is
+  // no vibration (the default).
+  virtual void vibrate(int32_t milliseconds) {}
   // Ends the application after the current frame.
   virtual void exit() = 0;
   // Opens the address in the system browser. The address is passed as one
@@ -70,6 +74,7 @@ class RecordingServices : public Services {
   std::string architecture = "x64";
   std::string cpuArchitecture() const override { return architecture; }
   void keepScreenAwake(bool on) override { screenAwake = on; }
+  void vibrate(int32_t milliseconds) override { vibrations.push_back(milliseconds); }
   void exit() override { exitRequested = true; }
   bool openUrl(const std::string& url) override {
     openedUrls.push_back(url);
@@ -79,6 +84,7 @@ class RecordingServices : public Services {
   bool screenAwake = false;
   bool exitRequested = false;
   std::vector<std::string> openedUrls;
+  std::vector<int32_t> vibrations;  // milliseconds, in the order asked
 };
 
 // --- Mobile ads -------------------------------------------------------------------------
@@ -108,7 +114,7 @@ class AdExtension {
   std::function<void()> onAdvertisingIdLoaded;
 };
 
-// Desktop and web: no ad network. Every call fails quietly.
+// A player without an ad network. Every call fails quietly.
 class NullAds : public AdExtension {
  public:
   bool isSupported() const override { return false; }

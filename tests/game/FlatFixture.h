@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "assets/AssetParts.h"
+#include "assets/LibrarySections.h"
 #include "platform/Library.h"
 #include "platform/MovieClip.h"
 #include "platform/Sound.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The game with its own library on the headless player, driven to the title
 // screen or onto the board the way the player gets there, with helpers to
-// press clips and to hear which not-yet-built components were called.
+// press clips.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,45 +15,21 @@
 #include "com/housecrash/GameObjClass.h"
 #include "com/housecrash/RunningMate.h"
 #include "platform/Debug.h"
-#include "platform/FileRecordBackend.h"
 #include "platform/TextField.h"
 #include "players/headless/HeadlessGame.h"
+#include "support/Records.h"
 #include "support/TempDir.h"
 
 namespace fronttest {
 
 using com::housecrash::GameObjClass;
 
-// Collects the lines of the "pending" channel: the calls into components
-// that are not built yet.
-class PendingCalls {
- public:
-  PendingCalls() {
-    hc::debug::enable("pending");
-    hc::debug::setSink([this](std::string_view channel, std::string_view line) {
-      if (channel == "pending") calls.emplace_back(line);
-    });
-  }
-  ~PendingCalls() {
-    hc::debug::setSink({});
-    hc::debug::disableAll();
-  }
-  int count(std::string_view call) const {
-    int n = 0;
-    for (const auto& c : calls) n += c == call;
-    return n;
-  }
-  std::vector<std::string> calls;
-};
-
 struct Front {
   explicit Front(int dt = 33, bool fakeAds = false) : dt(dt), fakeAds(fakeAds) {}
 
   // Stores a record as an earlier run left it (before start()).
   void storeRecord(const std::string& name, const std::string& text) {
-    hc::FileRecordBackend files(dir.path);
-    ASSERT_TRUE(files.store(name, text));
-    files.waitIdle();
+    hc::test::storeRecord(dir.path, name, text);
   }
 
   void start(uint64_t seed = 1) {

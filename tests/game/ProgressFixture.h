@@ -11,19 +11,17 @@
 #include "Main.h"
 #include "assets/Assets.h"
 #include "com/housecrash/GameObjClass.h"
-#include "platform/FileRecordBackend.h"
 #include "platform/TextField.h"
 #include "players/headless/HeadlessGame.h"
+#include "support/Records.h"
+#include "support/SilentLibrary.h"
 #include "support/TempDir.h"
 
 namespace progresstest {
 
 using com::housecrash::GameObjClass;
 
-inline void defineSilentLibrary(hc::Library& lib) {
-  hc::assets::registerAll(lib);
-  for (const std::string& name : lib.soundNames()) lib.defineSound(name, {});
-}
+using hc::test::defineSilentLibrary;
 
 struct Progress {
   explicit Progress(int dt = 33) { start(dt); }
@@ -38,9 +36,7 @@ struct Progress {
   }
   // Stores a record text as an earlier run left it (before start()).
   void storeRecord(const std::string& name, const std::string& text) {
-    hc::FileRecordBackend files(dir.path);
-    ASSERT_TRUE(files.store(name, text));
-    files.waitIdle();
+    hc::test::storeRecord(dir.path, name, text);
   }
 
   GameObjClass& g() { return headless->main->game(); }

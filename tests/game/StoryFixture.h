@@ -17,41 +17,17 @@
 #include "platform/Debug.h"
 #include "platform/TextField.h"
 #include "players/headless/HeadlessGame.h"
+#include "support/SilentLibrary.h"
 #include "support/TempDir.h"
+#include "support/TraceLog.h"
 
 namespace storytest {
 
 using com::housecrash::GameObjClass;
 
-inline void defineSilentLibrary(hc::Library& lib) {
-  hc::assets::registerAll(lib);
-  for (const std::string& name : lib.soundNames()) lib.defineSound(name, {});
-}
+using hc::test::defineSilentLibrary;
 
-// Records the lines of one trace channel while it lives.
-struct TraceLog {
-  explicit TraceLog(std::string channel) : channel_(std::move(channel)) {
-    hc::debug::enable(channel_);
-    hc::debug::setSink([this](std::string_view ch, std::string_view line) {
-      if (ch == channel_) lines.emplace_back(line);
-    });
-  }
-  ~TraceLog() {
-    hc::debug::setSink({});
-    hc::debug::disableAll();
-  }
-  // The lines that start with `prefix`, with the prefix cut off.
-  std::vector<std::string> with(std::string_view prefix) const {
-    std::vector<std::string> out;
-    for (const std::string& l : lines)
-      if (l.rfind(prefix, 0) == 0) out.push_back(l.substr(prefix.size()));
-    return out;
-  }
-  std::vector<std::string> lines;
-
- private:
-  std::string channel_;
-};
+using hc::test::TraceLog;
 
 struct Story {
   explicit Story(int dt = 33)

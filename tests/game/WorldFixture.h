@@ -7,13 +7,14 @@
 #include <string>
 
 #include "Main.h"
-#include "assets/AssetParts.h"
 #include "assets/Assets.h"
+#include "assets/LibrarySections.h"
 #include "com/housecrash/ClientCharacter.h"
 #include "com/housecrash/GameObjClass.h"
 #include "com/housecrash/world/TeleportRoutes.h"
 #include "platform/Shape.h"
 #include "players/headless/HeadlessGame.h"
+#include "support/SilentLibrary.h"
 #include "support/TempDir.h"
 
 namespace worldtest {
@@ -45,9 +46,8 @@ inline std::shared_ptr<hc::MovieClip> boxClip(double x, double y, double w, doub
 }
 
 inline void defineWorldFixture(hc::Library& lib) {
-  hc::assets::registerAll(lib);
   // Silent sounds: the world needs none, and making the music takes long.
-  for (const std::string& name : lib.soundNames()) lib.defineSound(name, {});
+  hc::test::defineSilentLibrary(lib);
 
   hc::ClipSymbol map;
   map.className = std::string(hc::assets::kGameMapSymbol);

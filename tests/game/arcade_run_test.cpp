@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "arcade_fixture.h"
+#include "ArcadeFixture.h"
 #include "com/housecrash/arcade/ArcadeTables.h"
 
 using arcade_test::ArcadeGame;

@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "arcade_fixture.h"
+#include "ArcadeFixture.h"
 #include "com/housecrash/arcade/ArcadeTables.h"
 
 using arcade_test::ArcadeGame;

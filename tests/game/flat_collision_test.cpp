@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/FlatLayout.h"
+#include "assets/flat/FlatLayout.h"
 #include "content/EmbeddedContent.h"
 #include "game/FlatFixture.h"
 #include "platform/Shape.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Main.h"
-#include "assets/FlatLayout.h"
+#include "assets/flat/FlatLayout.h"
 #include "com/housecrash/GameObjClass.h"
 #include "com/housecrash/NPC.h"
 #include "players/headless/Driver.h"

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "game/FrontendFixture.h"
+#include "support/Records.h"
 
 using namespace fronttest;
 
@@ -17,8 +18,7 @@ bool TenLettersAndDigits(const std::string& code) {
 }
 
 nlohmann::json StoredPromo(const std::filesystem::path& dir) {
-  hc::FileRecordBackend files(dir);
-  auto text = files.load("ChatterburgMMOFreeCode");
+  auto text = hc::test::loadRecord(dir, "ChatterburgMMOFreeCode");
   return text ? nlohmann::json::parse(*text) : nlohmann::json();
 }
 
@@ -141,7 +141,6 @@ TEST(TitleMenu, ContinueAndClearSaveDataFollowWhetherContinueIsEnabled) {
   };
   for (const MenuCase& c : cases) {
     SCOPED_TRACE(c.name);
-    PendingCalls pending;
     Front game;
     if (c.save)
       game.storeRecord(
@@ -158,7 +157,8 @@ TEST(TitleMenu, ContinueAndClearSaveDataFollowWhetherContinueIsEnabled) {
     if (c.clearAfterPlay) game.tap("clear_save_data");
     // A second click on a cleared button does nothing more.
     if (c.clearFirst || c.clearAfterPlay) game.tap("clear_save_data");
-    EXPECT_EQ(pending.count("ClearGameSave"), c.save && (c.clearFirst || c.clearAfterPlay) ? 1 : 0);
+    // A clear takes the save out of the record.
+    EXPECT_EQ(game.g().GameSavePresent(), c.save && !c.clearFirst && !c.clearAfterPlay);
 
     for (const char* gone : {"play_button", "free_mmo_button", "credit_text", "free_mmo_button_A",
                              "free_mmo_button_B", "free_mmo_button_proxy"})
@@ -176,7 +176,7 @@ TEST(TitleMenu, ContinueAndClearSaveDataFollowWhetherContinueIsEnabled) {
     game.tap("continue_button");
     EXPECT_EQ(game.state(), c.continueActs ? "preBoardSetup-1" : "preTitleScreen-1-4");
     EXPECT_EQ(game.g().pContinueGame, c.continueActs);
-    EXPECT_EQ(pending.count("LoadGameSave"), c.continueActs ? 1 : 0);
+    EXPECT_EQ(game.g().pActiveLevel, c.continueActs ? "Room1" : "Hallway");  // the save loaded
     EXPECT_EQ(game.at("title_screen_loading")->alpha, c.continueActs ? 1 : 0);
     if (!c.continueActs) {
       // New Game still works.
@@ -188,14 +188,15 @@ TEST(TitleMenu, ContinueAndClearSaveDataFollowWhetherContinueIsEnabled) {
 }
 
 TEST(TitleMenu, AchievementListOpensClosesAndNewGameStillStarts) {
-  PendingCalls pending;
   Front game;
   game.storeRecord(
       "HousecrashSave",
       R"({"pActiveLevel":"Room1","pEntity_RegistryList":{},"pRoomObject_RegistryList":{}})");
+  game.storeRecord("HousecrashAchievements", R"({"pAchievementObjList":{"TopGun":true}})");
   game.start();
   game.toTitle();
-  EXPECT_EQ(pending.count("LoadGameAchievements"), 1);
+  EXPECT_TRUE(game.g().IsAchievementUnlocked("TopGun"));  // read at the title
+  auto topGunBox = [&] { return game.clip("achievement_list/box9")->currentFrame(); };
   game.tap("play_button");
   game.tap("achievement_button");
   EXPECT_EQ(game.state(), "achievement_list");
@@ -204,12 +205,13 @@ TEST(TitleMenu, AchievementListOpensClosesAndNewGameStillStarts) {
     EXPECT_FALSE(game.at(hidden)->visible) << hidden;
   EXPECT_TRUE(game.at("achievement_list")->visible);
   EXPECT_EQ(game.at("achievement_list")->alpha, 1);
-  EXPECT_EQ(pending.count("ShowMyUnlockedAchievements"), 1);
+  EXPECT_EQ(topGunBox(), 2);  // the list shows what is unlocked
+  EXPECT_EQ(game.clip("achievement_list/box1")->currentFrame(), 1);
 
-  pending.calls.clear();
   game.tap("achievement_list/clear_achievements");
-  EXPECT_EQ(pending.calls,
-            (std::vector<std::string>{"ClearGameAchievements", "ShowMyUnlockedAchievements"}));
+  EXPECT_FALSE(game.g().IsAchievementUnlocked("TopGun"));
+  EXPECT_EQ(game.g().platform().records.getLocal("HousecrashAchievements").size(), 0u);
+  EXPECT_EQ(topGunBox(), 1);  // and shows it again at once
 
   game.tap("achievement_list/achievement_back_button");
   EXPECT_EQ(game.state(), "achievement_list");  // the title keeps waiting
@@ -256,7 +258,6 @@ TEST(TitleAnimation, ZoomsFadesAndGrowsToItsLimitsOnlyOnTheTitleFrame) {
 }
 
 TEST(NewGame, ReachesTheFirstFadeInStepInTheSeventhFrame) {
-  PendingCalls pending;
   Front game;
   game.start();
   game.toTitle();
@@ -320,11 +321,12 @@ TEST(NewGame, ReachesTheFirstFadeInStepInTheSeventhFrame) {
 }
 
 TEST(ContinueGame, ResumesInRoom1WithTheMetersAndCountsTheEntry) {
-  PendingCalls pending;
   Front game;
   game.storeRecord(
       "HousecrashSave",
-      R"({"pActiveLevel":"Kitchen","pEntity_RegistryList":{},"pRoomObject_RegistryList":{}})");
+      R"({"pActiveLevel":"Kitchen","pEntity_RegistryList":{},"pRoomObject_RegistryList":{},
+                       "pSceneClipSaveList":{"room1_couch2":{"Parent":"Gamemap","Name":"room1_couch2","Posx":5}}})");
+  game.storeRecord("HousecrashAchievements", R"({"pAchievementObjList":{"TopGun":true}})");
   game.start();
   game.toTitle();
   GameObjClass& g = game.g();
@@ -340,8 +342,10 @@ TEST(ContinueGame, ResumesInRoom1WithTheMetersAndCountsTheEntry) {
     game.frame();
     ASSERT_EQ(game.state(), s);
   }
-  EXPECT_EQ(pending.calls, (std::vector<std::string>{"LoadGameAchievements", "LoadGameSave",
-                                                     "LoadSceneClipSaveList"}));
+  // The achievements and the save are read, and the saved clip changes applied again.
+  EXPECT_TRUE(g.IsAchievementUnlocked("TopGun"));
+  EXPECT_EQ(g.pSceneClipSaveList.count("room1_couch2"), 1u);
+  EXPECT_EQ(g.gamemap->getChildByName("room1_couch2")->x, 5);
   EXPECT_TRUE(game.at("inventory/slot_1")->hasEventListener(hc::PointerEventType::Down));
   EXPECT_TRUE(g.pHCMMeterOn && g.pPatienceMeterOn && g.pACMMeterOn);
   EXPECT_EQ(dynamic_cast<hc::TextField*>(game.at("housecrash_header/text"))->text, "31");

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <pugixml.hpp>
 #include <set>
 #include <string>
 
 #include "com/housecrash/world/GuestRoster.h"
 #include "game/GuestFixture.h"
-#include "platform/Debug.h"
+#include "support/TraceLog.h"
 
 using namespace guesttest;
 using com::housecrash::EntityRegistryEntry;
@@ -294,13 +295,11 @@ TEST(GuestRoster, DamagedEntriesAreSkippedWithADebugLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::string> lines;
-    hc::debug::setSink([&](std::string_view, std::string_view line) { lines.emplace_back(line); });
-    hc::debug::enable("world");
+    auto log = std::make_unique<hc::test::TraceLog>("world");
     Roster w;
     restore(w, Saved{{{"eid900", c.entry}}, {}});
-    hc::debug::disableAll();
-    hc::debug::setSink({});
+    const std::vector<std::string> lines = log->lines;
+    log.reset();
     EXPECT_TRUE(w.g().pNPC_Registry_List.empty());
     EXPECT_EQ(w.g().pHousecrashCount, 0);
     bool traced = false;

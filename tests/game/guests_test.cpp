@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "game/GuestFixture.h"
-#include "platform/Debug.h"
 
 using namespace guesttest;
 
@@ -362,7 +361,8 @@ TEST(Guests, SavePointSubtypesFillThePatienceWhenTheyLeave) {
 }
 
 TEST(Guests, ASavePointSavesWhileTheGuestIsStillCountedAndListed) {
-  // Seen through the "pending" line of the save: what the save would copy.
+  // Seen in the save record: what the save copied, and in the counters the
+  // achievement check keeps.
   struct Case {
     const char* subtype;
     bool toss;
@@ -376,41 +376,23 @@ TEST(Guests, ASavePointSavesWhileTheGuestIsStillCountedAndListed) {
     w.makePlayer(400, 400, "sf");
     GameObjClass& g = w.g();
     const int id = c.subtype[0] == 'G' ? 2 : 110;
-    g.pEntity_RegistryList["eid" + std::to_string(id)] = {.CurrentState = "2", .Type = "NPC"};
+    const std::string key = "eid" + std::to_string(id);
+    g.pEntity_RegistryList[key] = {.CurrentState = "2", .Type = "NPC"};
     NPC& n = w.makeGuest(id, c.subtype, "Room1");
     w.makeGuest(3, "Generic03", "Room1");
-    struct Seen {
-      std::string line;
-      int count;
-      bool listed;
-      bool entry;
-    };
-    std::vector<Seen> seen;
-    hc::debug::enable("pending");
-    hc::debug::setSink([&](std::string_view channel, std::string_view line) {
-      if (channel != "pending") return;
-      seen.push_back({std::string(line), g.pHousecrashCount, listed(g.pNPC_Registry_List, &n),
-                      g.pEntity_RegistryList.count("eid" + std::to_string(id)) > 0});
-    });
     g.pZevavavisPatience = 10;
     w.play();
     w.frame();
     c.toss ? n.Tossed() : n.Punched();
     w.framesUntil([&] { return !listed(g.pNPC_Registry_List, &n); });
-    hc::debug::setSink({});
-    hc::debug::disableAll();
 
-    std::vector<std::string> lines;
-    for (const Seen& s : seen) lines.push_back(s.line);
-    std::vector<std::string> expected = {c.toss ? "CheckingAchievements TossOuts"
-                                                : "CheckingAchievements PunchOuts"};
-    if (c.saves) expected.push_back("CreateGameSave");
-    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(g.pAchievementObjValues.value(c.toss ? "TossCount" : "FistofFuryCount", 0), 1);
+    const nlohmann::json& saved = g.platform().records.getLocal("HousecrashSave").data;
+    EXPECT_EQ(!saved.empty(), c.saves);
     if (c.saves) {
-      const Seen& save = seen.back();
-      EXPECT_EQ(save.count, 2);  // counted down only after the save
-      EXPECT_TRUE(save.listed);
-      EXPECT_EQ(save.entry, id == 2);  // a puzzle guest's entry went with the punch
+      EXPECT_EQ(saved.value("pHousecrashCount", -1), 2);  // counted down only after the save
+      // A puzzle guest's entry went with the punch, before the save.
+      EXPECT_FALSE(saved.at("pEntity_RegistryList").contains(key));
       EXPECT_EQ(g.pZevavavisPatience, g.pZevavavisPatienceMax);
     }
     EXPECT_EQ(g.pHousecrashCount, 1);

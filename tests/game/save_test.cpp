@@ -13,6 +13,7 @@
 #include "FrontendFixture.h"
 #include "assets/Assets.h"
 #include "com/housecrash/NPC.h"
+#include "support/SilentLibrary.h"
 
 namespace {
 
@@ -407,16 +408,10 @@ TEST(GameSave, AWriteTheStoreRefusesDoesNotClaimTheProgressSaved) {
   EXPECT_TRUE(fs::exists(game.dir.path / "HousecrashSave.json"));
 }
 
-// The board art, for the clip changes that Continue applies again.
-void SilentLibrary(hc::Library& lib) {
-  hc::assets::registerAll(lib);
-  for (const std::string& name : lib.soundNames()) lib.defineSound(name, {});
-}
-
 TEST(GameSave, SavedClipChangesAreAppliedAgainWhereTheirClipsAreFound) {
   hc::test::TempDir dir;
-  hc::headless::HeadlessGame game(
-      hc::headless::GameConfig{.recordsDir = dir.path, .defineLibrary = SilentLibrary});
+  hc::headless::HeadlessGame game(hc::headless::GameConfig{
+      .recordsDir = dir.path, .defineLibrary = hc::test::defineSilentLibrary});
   Main& main = *game.main;
   GameObjClass& g = main.game();
   main.gotoAndStop("gameboard");

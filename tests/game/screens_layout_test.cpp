@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/AssetParts.h"
 #include "assets/Assets.h"
+#include "assets/LibrarySections.h"
 #include "platform/Library.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"

@@ -11,6 +11,7 @@
 #include "com/housecrash/GameObjClass.h"
 #include "platform/MovieClip.h"
 #include "players/headless/HeadlessGame.h"
+#include "support/SilentLibrary.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -19,17 +20,15 @@ using com::housecrash::GameObjClass;
 using com::housecrash::SearchArray;
 using com::housecrash::SearchArrayCell;
 
-void SilentLibrary(hc::Library& lib) {
-  hc::assets::registerAll(lib);
-  for (const std::string& name : lib.soundNames()) lib.defineSound(name, {});
-}
-
 // The board with the documents loaded; each step runs what a play frame runs
 // for the grid: the timelines, the chat bubble, then the grid.
 struct Grid {
   explicit Grid(int dt = 33) : dt(dt) {
-    headless = std::make_unique<hc::headless::HeadlessGame>(hc::headless::GameConfig{
-        .dtMs = dt, .seed = 3, .recordsDir = dir.path, .defineLibrary = SilentLibrary});
+    headless = std::make_unique<hc::headless::HeadlessGame>(
+        hc::headless::GameConfig{.dtMs = dt,
+                                 .seed = 3,
+                                 .recordsDir = dir.path,
+                                 .defineLibrary = hc::test::defineSilentLibrary});
     main().gotoAndStop("gameboard");
     g().gamemap = main().getChild<hc::MovieClip>("gamemap");
     g().GetStoryEntitiesXML();

@@ -154,6 +154,25 @@ TEST(StartUp, RegistersTheTimelineAndPreloadsSounds) {
   EXPECT_FALSE(game.headless.services.onPhoneKey);
 }
 
+// Main's frame time and the game's callbacks all leave the stage with Main,
+// so a stage that outlives the game never calls into it.
+TEST(StartUp, MainTakesEveryFrameCallbackWithIt) {
+  Game game;
+  game.headless.runFrames(3);
+  hc::Stage& stage = game.headless.stage;
+  const hc::Stage::CallbackId probe = stage.addFrameCallback([] {});
+  stage.removeFrameCallback(probe);
+  int registered = 0;
+  for (hc::Stage::CallbackId id = 1; id < probe; ++id) registered += stage.hasFrameCallback(id);
+  EXPECT_GE(registered, 2);  // the frame time and the dispatcher at least
+
+  stage.root().removeChild(game.headless.main.get());
+  game.headless.main.reset();
+  for (hc::Stage::CallbackId id = 1; id < probe; ++id)
+    EXPECT_FALSE(stage.hasFrameCallback(id)) << id;
+  game.headless.runFrame();
+}
+
 TEST(StartUp, OnArmRegistersDeviceHandlers) {
   // The services must report ARM before the game object is made.
   hc::ManualClock clock;

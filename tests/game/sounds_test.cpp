@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "assets/AssetParts.h"
-#include "assets/SoundParts.h"
-#include "assets/Synth.h"
+#include "assets/LibrarySections.h"
+#include "assets/sounds/SoundDefiners.h"
+#include "assets/sounds/Synth.h"
 #include "platform/Library.h"
 #include "platform/Sound.h"
 

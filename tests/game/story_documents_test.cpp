@@ -28,6 +28,9 @@ TEST(StoryValues, NumbersAreDecimalTextTruncatedTowardZero) {
       {"1e3", 1000, 1000},
       {"99999999999", 2147483647, 99999999999.0},
       {"-99999999999", -2147483647 - 1, -99999999999.0},
+      {" 12 ", 12, 12},
+      {"\t-3.5\n", -3, -3.5},
+      {"1 2", 0, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(story::ToInt(c.text), c.asInt) << c.text;

@@ -110,37 +110,20 @@ TEST_F(Events, APhaseRunsItsStepsInTheFixedOrderWhateverTheElementOrder) {
   TraceLog log("events");
   start();
   s.step();
-  EXPECT_EQ(log.with("step "),
-            (std::vector<std::string>{"Chat Ruro",
-                                      "SceneClip room1_couch2",
-                                      "MainCharacter Ruro",
-                                      "PunchNPC 100",
-                                      "PunchZevavavi",
-                                      "PlaySound CameraClick",
-                                      "PlaySound Fart1",
-                                      "ChangeEntityState 200 to 2",
-                                      "GotoNewRoom Kitchen",
-                                      "AddInventoryItem 500: Acquired Contact Lens",
-                                      "CustomCode EndGame",
-                                      "CheckAchievement TopGun",
-                                      "SolvedPuzzle 3",
-                                      "VibrateMobileDevice 120",
-                                      "HapticMobileDevice 49",
-                                      "MaxPatience",
-                                      "PatienceMeterOn",
-                                      "HCMMeterOn",
-                                      "ACMMeterOn",
-                                      "RemoveInventoryItem 500",
-                                      "ShowApartmentMeter",
-                                      "AdjustApartmentMeter 1",
-                                      "GotoNextPhaseAfterChat",
-                                      "LockMovement",
-                                      "LockOptionsMenu",
-                                      "UnlockOptionsMenu",
-                                      "SleepToNextPhase 0",
-                                      "SaveGame"}));
+  // The phase's line names the steps that ran, in the order they ran.
+  EXPECT_EQ(
+      log.with("event 9 phase 0: "),
+      (std::vector<std::string>{"Chat SceneClip MainCharacter PunchNPC PunchZevavavi PlaySound "
+                                "ChangeEntityState GotoNewRoom AddInventoryItem CustomCode "
+                                "CheckAchievement SolvedPuzzle VibrateMobileDevice "
+                                "HapticMobileDevice MaxPatience PatienceMeterOn HCMMeterOn "
+                                "ACMMeterOn RemoveInventoryItem ShowApartmentMeter "
+                                "AdjustApartmentMeter GotoNextPhaseAfterChat LockMovement "
+                                "LockOptionsMenu UnlockOptionsMenu SleepToNextPhase SaveGame"}));
   // A later step wins on a shared field: the lock comes after the release.
   EXPECT_TRUE(g.pLock_UserInput);
+  // Only the vibration step reaches the device; the haptic one is a no-op.
+  EXPECT_EQ(s.headless.services.vibrations, std::vector<int32_t>{120});
   // The two sounds come first, in document order (later steps may play their own).
   auto played = s.played();
   ASSERT_GE(played.size(), 2u);
@@ -500,7 +483,9 @@ TEST_F(Events, GotoNewRoomHandsOverAndTheEventGoesOnAfterTheFade) {
   EXPECT_EQ(g.pActiveTeleportPos, (std::vector<double>{320, 0, 410.5}));
   EXPECT_EQ(g.pActiveTeleportAction, "sb");
   EXPECT_FALSE(marker->visible);
-  EXPECT_EQ(log.with("step AddInventoryItem").size(), 1u);  // later steps still ran
+  // Later steps still ran: the item is carried.
+  ASSERT_EQ(g.pInventoryList.size(), 1u);
+  EXPECT_EQ(g.pInventoryList[0].ID, 500);
 
   // The fade: the clock runs on while play stands still.
   s.headless.clock.advance(2000);
@@ -536,8 +521,10 @@ TEST_F(Events, CustomCodesAchievementsAndPuzzles) {
   doc("<Phase><CheckAchievement>FirstStrike</CheckAchievement></Phase>");
   start();
   g.EventSystem();
+  EXPECT_TRUE(g.IsAchievementUnlocked("ToCatchaPredator"));
+  EXPECT_FALSE(g.IsAchievementUnlocked("FirstStrike"));
   EXPECT_EQ(log.with("step CheckAchievement "),
-            (std::vector<std::string>{"ToCatchaPredator", "FirstStrike: not a story code"}));
+            (std::vector<std::string>{"FirstStrike: not a story code"}));
 
   g.pZevavavisHelpPuzzleList = {3, 5, 3};
   g.pZevavavisHelpPointer = 2;
@@ -552,6 +539,36 @@ TEST_F(Events, CustomCodesAchievementsAndPuzzles) {
   g.EventSystem();
   EXPECT_EQ(g.pZevavavisHelpPuzzleList, (std::vector<int32_t>{5, 3}));
   EXPECT_EQ(g.pZevavavisHelpPointer, 1);
+}
+
+// The ten story checks, each from a phase; "LadiesMan" only for a playthrough
+// without a punched-out girl; an achievement that is not a story check is
+// never unlocked by a phase.
+TEST_F(Events, APhaseUnlocksEachStoryAchievementAndNoOther) {
+  struct Case {
+    const char* code;
+    bool punchedGirl;
+    bool unlocks;
+  } cases[] = {
+      {"ItsGameTime", false, true},      {"TopGun", false, true},
+      {"NoRighttoPrivacy", false, true}, {"KitchenNightmares", false, true},
+      {"FinalFrontier", false, true},    {"NerveofaPerv", false, true},
+      {"ToCatchaPredator", false, true}, {"BurgerDebtRepaid", false, true},
+      {"PartysOver", false, true},       {"LadiesMan", false, true},
+      {"LadiesMan", true, false},        {"FirstStrike", false, false},
+      {"DusttoDawn", false, false},      {"ArcadeGrandMaster", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << (c.punchedGirl ? " after a girl" : ""));
+    g.pAchievementObjList = nlohmann::json::object();
+    g.pAchievementObjValues = nlohmann::json::object();
+    if (c.punchedGirl) g.pAchievementObjValues["PunchedGirl"] = true;
+    doc(std::string("<Phase><CheckAchievement>") + c.code + "</CheckAchievement></Phase>");
+    start();
+    g.EventSystem();
+    EXPECT_EQ(g.IsAchievementUnlocked(c.code), c.unlocks);
+    EXPECT_EQ(g.pAchievementObjList.size(), c.unlocks ? 1u : 0u);
+  }
 }
 
 TEST_F(Events, SoundTable) {

@@ -11,6 +11,7 @@
 #include "com/housecrash/ClientCharacter.h"
 #include "com/housecrash/GameObjClass.h"
 #include "players/headless/HeadlessGame.h"
+#include "support/SilentLibrary.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -18,17 +19,15 @@ namespace {
 using com::housecrash::GameObjClass;
 using nlohmann::json;
 
-void SilentLibrary(hc::Library& lib) {
-  hc::assets::registerAll(lib);
-  for (const std::string& name : lib.soundNames()) lib.defineSound(name, {});
-}
-
 // The board with the player on the room map; the tests call Tutorial as the
 // dispatcher does and look at which event it started.
 struct Tut {
   Tut() {
-    headless = std::make_unique<hc::headless::HeadlessGame>(hc::headless::GameConfig{
-        .dtMs = 33, .seed = 1, .recordsDir = dir.path, .defineLibrary = SilentLibrary});
+    headless = std::make_unique<hc::headless::HeadlessGame>(
+        hc::headless::GameConfig{.dtMs = 33,
+                                 .seed = 1,
+                                 .recordsDir = dir.path,
+                                 .defineLibrary = hc::test::defineSilentLibrary});
     main().gotoAndStop("gameboard");
     g().gamemap = main().getChild<hc::MovieClip>("gamemap");
     g().GetEventsXML();

@@ -1,6 +1,7 @@
 // World position, projection and movement with collision.
 #include <gtest/gtest.h>
 
+#include "com/housecrash/story/StoryValues.h"
 #include "game/WorldFixture.h"
 
 using namespace worldtest;
@@ -164,8 +165,9 @@ TEST(WorldTranslate, WalkingStopsShortOfWallsAsymmetrically) {
   }
 }
 
+// Coordinates read as every number of the documents does.
 TEST(WorldNumber, TextCoordinates) {
-  using com::housecrash::world::WorldNumber;
+  auto WorldNumber = [](std::string_view text) { return com::housecrash::story::ToNumber(text); };
   struct Case {
     const char* text;
     double value;

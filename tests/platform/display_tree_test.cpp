@@ -168,3 +168,49 @@ TEST(DisplayTree, TextFieldBoxIsItsContent) {
   EXPECT_TRUE(t->hitTestPoint(205, 35, true));  // even where no glyph is
   EXPECT_FALSE(t->hitTestPoint(5, 35, true));
 }
+
+// A transformed path is the path drawn in the transformed place: every point
+// of every verb moves, and a later close or line continues from the moved one.
+TEST(DisplayTree, PathTransformMovesEveryPoint) {
+  const Matrix m = Matrix::translate(10, 20) * Matrix::scale(2, 3);
+  struct Case {
+    const char* what;
+    Path local;
+    Path placed;
+  } cases[] = {
+      {"ellipse", Path().ellipse(1, 2, 3, 4), Path().ellipse(12, 26, 6, 12)},
+      {"rounded rect", Path().roundRect(0, 0, 4, 2, 1), Path()},
+      {"polygon", Path().polygon({{0, 0}, {1, 0}, {0, 1}}),
+       Path().polygon({{10, 20}, {12, 20}, {10, 23}})},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Path::Cmd> before = c.local.cmds();
+    c.local.transform(m);
+    const auto& after = c.local.cmds();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+      EXPECT_EQ(after[i].verb, before[i].verb);
+      const int points = after[i].verb == Path::Verb::Cubic   ? 3
+                         : after[i].verb == Path::Verb::Close ? 0
+                                                              : 1;
+      for (int k = 0; k < points; ++k) {
+        Point want = m.apply(before[i].p[k]);
+        EXPECT_DOUBLE_EQ(after[i].p[k].x, want.x);
+        EXPECT_DOUBLE_EQ(after[i].p[k].y, want.y);
+      }
+    }
+    if (!c.placed.empty()) {
+      ASSERT_EQ(c.placed.cmds().size(), after.size());
+      for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_NEAR(after[i].p[0].x, c.placed.cmds()[i].p[0].x, 1e-9);
+        EXPECT_NEAR(after[i].p[0].y, c.placed.cmds()[i].p[0].y, 1e-9);
+      }
+    }
+  }
+  // Drawing on after the transform starts from the moved point.
+  Path open;
+  open.moveTo(1, 1).transform(m).lineTo(0, 0);
+  EXPECT_EQ(open.flatten().front().front().x, 12);
+  EXPECT_EQ(open.flatten().front().front().y, 23);
+}

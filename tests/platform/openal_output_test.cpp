@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Debug.h"
 #include "platform/Sound.h"
 #include "platform/openal/OpenALSoundOutput.h"
+#include "support/TraceLog.h"
 
 namespace hc {
 namespace {
@@ -81,19 +81,6 @@ void mix(OpenALSoundOutput& out, int frames) {
   std::vector<float> buf(static_cast<size_t>(frames) * 2);
   ASSERT_TRUE(out.render(buf.data(), frames));
 }
-
-// Collects "sound" trace lines for the length of a test.
-struct TraceCapture {
-  std::vector<std::string> lines;
-  TraceCapture() {
-    debug::enable("sound");
-    debug::setSink([this](std::string_view, std::string_view line) { lines.emplace_back(line); });
-  }
-  ~TraceCapture() {
-    debug::setSink({});
-    debug::disableAll();
-  }
-};
 
 // --- Both devices ----------------------------------------------------------------
 
@@ -200,7 +187,7 @@ TEST_P(OpenALOutputTest, DozensOfOverlappingOneShots) {
 TEST_P(OpenALOutputTest, FullPoolDropsTheNewSoundWithATraceLine) {
   auto small = make({.maxSources = 2});
   ASSERT_TRUE(small);
-  TraceCapture trace;
+  hc::test::TraceLog trace("sound");
   auto pcm = longSound();
   uint32_t a = small->play(pcm, "a", 0, 0, 1);
   uint32_t b = small->play(pcm, "b", 0, 0, 1);

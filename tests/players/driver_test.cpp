@@ -255,11 +255,34 @@ TEST(HeadlessDriver, WritesScreenshotsAndKeepsRecordsWhereAsked) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.path / "rec"));
 }
 
+// The whole scripted front-end walk, from the loader through the Hallway's
+// door into Room1 and back: one seed replays it exactly, frame by frame, and
+// another seed gives another run.
 TEST(HeadlessDriver, SameSeedAndScriptGiveTheSameRun) {
-  CliRun a = runHeadless("--frames 40 --seed 9 --dump");
-  CliRun b = runHeadless("--frames 40 --seed 9 --dump");
-  ASSERT_EQ(a.status, 0);
+  const char* source = std::getenv("HC_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  const auto script = std::filesystem::path(source) / "tests/game/data/frontend_walk.script";
+  ASSERT_TRUE(std::filesystem::exists(script)) << script;
+  auto walk = [&](int seed) {
+    return runHeadless("--frames 900 --dump-every 10 --seed " + std::to_string(seed) +
+                       " --script " + script.string());
+  };
+  CliRun a = walk(9);
+  CliRun b = walk(9);
+  CliRun other = walk(10);
+  ASSERT_EQ(a.status, 0) << a.out;
+  ASSERT_EQ(other.status, 0) << other.out;
+  std::istringstream lines(a.out);
+  std::string line, last;
+  int count = 0;
+  for (; std::getline(lines, line); ++count) last = line;
+  ASSERT_EQ(count, 90);
+  // The walk really got somewhere: back in the Hallway on the board.
+  auto end = nlohmann::json::parse(last);
+  EXPECT_EQ(end["gGame_Status"], "GameMap");
+  EXPECT_EQ(end["pActiveLevel"], "Hallway");
   EXPECT_EQ(a.out, b.out);
+  EXPECT_NE(a.out, other.out);
 }
 
 // ----- The phone paths, scripted ---------------------------------------------------------------

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/AssetParts.h"
+#include "assets/LibrarySections.h"
 #include "platform/Library.h"
 #include "platform/Sound.h"
 

@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "com/housecrash/GameObjClass.h"
+#include "com/housecrash/story/StoryValues.h"
 
 namespace com::housecrash {
 
@@ -91,7 +92,7 @@ void CharacterClass::SetWorldPosition(double X, double Y, double Z) {
 }
 
 void CharacterClass::SetWorldPosition(std::string_view X, std::string_view Y, std::string_view Z) {
-  SetWorldPosition(world::WorldNumber(X), world::WorldNumber(Y), world::WorldNumber(Z));
+  SetWorldPosition(story::ToNumber(X), story::ToNumber(Y), story::ToNumber(Z));
 }
 
 void CharacterClass::Animate() {

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "com/housecrash/world/ActionTables.h"
-#include "com/housecrash/world/FrameCallback.h"
 #include "com/housecrash/world/WorldTypes.h"
+#include "platform/FrameCallback.h"
 #include "platform/MovieClip.h"
 
 class Main;
@@ -108,7 +108,7 @@ class CharacterClass : public std::enable_shared_from_this<CharacterClass> {
 
  private:
   int64_t lastTime = 0;  // ms: clock at the last frame change of Animate
-  world::FrameCallback frameCallback_;
+  hc::FrameCallback frameCallback_;
 };
 
 }  // namespace com::housecrash

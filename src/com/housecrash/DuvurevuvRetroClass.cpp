@@ -28,18 +28,6 @@ constexpr const char* kDpadArrows[] = {"dpadleft", "dpadright", "dpadup", "dpadd
 constexpr const char* kTitleClips[] = {"title_logo", "spacebar_text", "top_score_title_screen",
                                        "title_notice", "title_zapcrate"};
 
-// A required instance as a shared handle, so a timeline change cannot pull
-// it from under the mini-game. Missing art asserts, naming the path.
-template <class T>
-std::shared_ptr<T> need(const hc::DisplayObjectContainer* from, std::string_view path) {
-  if (!from) return nullptr;
-  hc::DisplayObject* found = hc::requireChild(*from, path);
-  if (!found) return nullptr;
-  auto typed = std::dynamic_pointer_cast<T>(found->shared_from_this());
-  HC_ASSERT(typed, "'" + std::string(path) + "' under '" + from->name + "' has the wrong type");
-  return typed;
-}
-
 template <class T>
 void show(const std::shared_ptr<T>& o, bool visible) {
   if (o) o->visible = visible;
@@ -78,24 +66,26 @@ DuvurevuvRetroClass::DuvurevuvRetroClass(GameObjClass* GameObject, int32_t topSc
   pWoodBreak_Snd = lib.createSound("DuvurevuvRetroWoodBreakSnd");
   pWoodCrack_Snd = lib.createSound("DuvurevuvRetroWoodCrackSnd");
 
-  GameMap = need<hc::MovieClip>(MainObj, "arcadezcr");
+  // Shared handles, so a timeline change cannot pull a clip from under the
+  // mini-game; missing art asserts, naming the path.
+  GameMap = FindClip<hc::MovieClip>(MainObj, "arcadezcr", Lookup::Required);
   hc::MovieClip* screen = GameMap.get();
   for (size_t i = 0; i < std::size(kTitleClips); ++i)
-    titleClips_[i] = need<hc::DisplayObject>(screen, kTitleClips[i]);
-  topScoreTitle_ = need<hc::TextField>(screen, "top_score_title_screen");
-  topScore_ = need<hc::TextField>(screen, "top_score");
-  time_ = need<hc::TextField>(screen, "time");
-  score_ = need<hc::TextField>(screen, "score");
-  tutorial_ = need<hc::TextField>(screen, "tutorial");
-  timeup_ = need<hc::DisplayObject>(screen, "timeup");
-  Zapcrate = need<hc::MovieClip>(screen, "zapcrate");
-  head_ = need<hc::MovieClip>(Zapcrate.get(), "head");
-  dpad_ = need<hc::MovieClip>(MainObj, "dpad");
+    titleClips_[i] = FindClip<hc::DisplayObject>(screen, kTitleClips[i], Lookup::Required);
+  topScoreTitle_ = FindClip<hc::TextField>(screen, "top_score_title_screen", Lookup::Required);
+  topScore_ = FindClip<hc::TextField>(screen, "top_score", Lookup::Required);
+  time_ = FindClip<hc::TextField>(screen, "time", Lookup::Required);
+  score_ = FindClip<hc::TextField>(screen, "score", Lookup::Required);
+  tutorial_ = FindClip<hc::TextField>(screen, "tutorial", Lookup::Required);
+  timeup_ = FindClip<hc::DisplayObject>(screen, "timeup", Lookup::Required);
+  Zapcrate = FindClip<hc::MovieClip>(screen, "zapcrate", Lookup::Required);
+  head_ = FindClip<hc::MovieClip>(Zapcrate.get(), "head", Lookup::Required);
+  dpad_ = FindClip<hc::MovieClip>(MainObj, "dpad", Lookup::Required);
   for (size_t i = 0; i < std::size(kDpadArrows); ++i)
-    dpadArrows_[i] = need<hc::DisplayObject>(dpad_.get(), kDpadArrows[i]);
+    dpadArrows_[i] = FindClip<hc::DisplayObject>(dpad_.get(), kDpadArrows[i], Lookup::Required);
   pGameObjectList.reserve(32);
 
-  frameCallback_ = stage_->addFrameCallback([this] { GameUpdate(); });
+  frameCallback_.start(*stage_, [this] { GameUpdate(); });
   stage_->addKeyListener(hc::KeyEventType::Down, kKeyDownKey,
                          [this](const hc::KeyEvent& e) { keyDownFunction(e); });
   stage_->addKeyListener(hc::KeyEventType::Up, kKeyUpKey,
@@ -135,7 +125,7 @@ DuvurevuvRetroClass::~DuvurevuvRetroClass() {
 }
 
 void DuvurevuvRetroClass::Unregister() {
-  stage_->removeFrameCallback(frameCallback_);
+  frameCallback_.stop();
   stage_->removeKeyListener(hc::KeyEventType::Down, kKeyDownKey);
   stage_->removeKeyListener(hc::KeyEventType::Up, kKeyUpKey);
   for (auto& arrow : dpadArrows_)
@@ -150,12 +140,10 @@ int64_t DuvurevuvRetroClass::now() const {
   return gGameObj->platform().clock.nowMs();
 }
 
+// The same frame step as the game's: both read the main timeline's interval.
 double DuvurevuvRetroClass::Translate_Increment(double the_increment, double max_increment,
                                                 double frame_rate) const {
-  double step = the_increment * frame_rate / 1000 * MainObj->gTimeinterval;
-  if (step > max_increment) step = max_increment;
-  if (step < -max_increment) step = -max_increment;
-  return step;
+  return gGameObj->Translate_Increment(the_increment, max_increment, frame_rate);
 }
 
 // ===== Input ======================================================================

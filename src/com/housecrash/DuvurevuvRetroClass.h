@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FrameCallback.h"
 #include "platform/MovieClip.h"
 #include "platform/Sound.h"
 #include "platform/Stage.h"
@@ -109,7 +110,7 @@ class DuvurevuvRetroClass {
   int64_t now() const;
 
   hc::Stage* stage_ = nullptr;
-  hc::Stage::CallbackId frameCallback_ = 0;
+  hc::FrameCallback frameCallback_;
   bool finished_ = false;
   bool screenTapRouted_ = false;
   // Looked up once: every instance the frame loop touches.

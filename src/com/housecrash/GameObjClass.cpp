@@ -28,13 +28,13 @@ GameObjClass::GameObjClass(Main* theObject)
   pFemaleChatter1d_Snd = lib.createSound("FemaleChatter1dSnd");
 
   hc::Stage& stage = platform_->stage;
-  pGameUpdateCallback_ = stage.addFrameCallback([this] { GameUpdate(); });
+  pGameUpdateCallback_.start(stage, [this] { GameUpdate(); });
   stage.addKeyListener(hc::KeyEventType::Down, "keyDownFunction",
                        [this](const hc::KeyEvent& e) { keyDownFunction(e); });
   stage.addKeyListener(hc::KeyEventType::Up, "keyUpFunction",
                        [this](const hc::KeyEvent& e) { keyUpFunction(e); });
   MainObj->gotoAndStop("loader");
-  pLoadingCallback_ = stage.addFrameCallback([this] { loading(); });
+  pLoadingCallback_.start(stage, [this] { loading(); });
 
   hc::Services& services = platform_->services;
   if (services.cpuArchitecture() == "ARM") {
@@ -47,8 +47,8 @@ GameObjClass::GameObjClass(Main* theObject)
 
 GameObjClass::~GameObjClass() {
   hc::Stage& stage = platform_->stage;
-  stage.removeFrameCallback(pGameUpdateCallback_);
-  stage.removeFrameCallback(pLoadingCallback_);
+  pGameUpdateCallback_.stop();
+  pLoadingCallback_.stop();
   stage.removeKeyListener(hc::KeyEventType::Down, "keyDownFunction");
   stage.removeKeyListener(hc::KeyEventType::Up, "keyUpFunction");
   hc::Services& services = platform_->services;

@@ -4,6 +4,7 @@
 The two documents are the shipped data; this script is only how we author
 them. Run it from anywhere:  python3 src/content/tools/make_story.py
 and then run test_content, which checks the result as the game reads it.
+With --check it writes nothing and fails when the shipped files differ.
 """
 import os
 import re
@@ -278,28 +279,46 @@ def door_table():
     return "\n".join(rows)
 
 
-def update_readme():
-    path = os.path.join(OUT_DIR, "README.md")
-    text = open(path).read()
+def readme_text():
+    text = open(os.path.join(OUT_DIR, "README.md"), newline="\n", encoding="utf-8").read()
     for key, table in (("anchors", anchor_table()), ("doors", door_table())):
         begin, end = "<!-- %s:begin -->" % key, "<!-- %s:end -->" % key
         head, rest = text.split(begin)
         _, tail = rest.split(end)
         text = head + begin + "\n" + table + "\n" + end + tail
-    with open(path, "w", newline="\n") as f:
-        f.write(text)
+    return text
 
 
 def main():
-    ent = paragraphs(entities_text())
-    evs = events_text()
-    for name, text in (("StoryEntities.xml", ent), ("StoryEvents.xml", evs)):
-        text.encode("ascii")
-        with open(os.path.join(OUT_DIR, name), "w", newline="\n") as f:
-            f.write(text)
-    update_readme()
+    # --check: write nothing, and fail when a shipped file is not what the
+    # tables make (someone edited the output by hand, or the tables alone).
+    check = sys.argv[1:] == ["--check"]
+    outputs = (
+        ("StoryEntities.xml", paragraphs(entities_text())),
+        ("StoryEvents.xml", events_text()),
+        ("README.md", readme_text()),
+    )
+    stale = []
+    for name, text in outputs:
+        if name.endswith(".xml"):
+            text.encode("ascii")
+        path = os.path.join(OUT_DIR, name)
+        if check:
+            with open(path, newline="\n", encoding="utf-8") as f:
+                if f.read() != text:
+                    stale.append(name)
+        else:
+            with open(path, "w", newline="\n", encoding="utf-8") as f:
+                f.write(text)
+    if check:
+        if stale:
+            print("not what make_story.py writes:", ", ".join(stale))
+            return 1
+        print("the shipped documents are what make_story.py writes")
+        return 0
     print("wrote", OUT_DIR)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -54,6 +54,15 @@ nlohmann::json HeadlessGame::dump() const {
   out["frame"] = frame_;
   out["clock"] = clock.nowMs();
   main->game().DumpState(out);
+  // The recording output knows each channel's sound and its volume as last set.
+  auto heard = [&](const char* field, const SoundChannel& channel) {
+    nlohmann::json& entry = out[field];
+    if (!entry.is_object()) return;
+    entry["sound"] = sound.nameOf(channel.id());
+    entry["volume"] = sound.volumeOf(channel.id());
+  };
+  heard("music", main->game().pSoundChannel1);
+  heard("voice", main->game().pChatChannel1);
   out["mainFrame"] = main->currentFrame();
   out["mainLabel"] = std::string(main->currentLabel());
   out["openedUrls"] = services.openedUrls;

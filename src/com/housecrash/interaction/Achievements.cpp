@@ -5,6 +5,7 @@
 
 #include "Main.h"
 #include "com/housecrash/GameObjClass.h"
+#include "com/housecrash/interaction/AchievementChecks.h"
 #include "platform/Debug.h"
 #include "platform/TextField.h"
 
@@ -18,17 +19,15 @@ constexpr const char* kRecordKey = "pAchievementObjList";
 constexpr int32_t kCountToUnlock = 20;
 constexpr int32_t kUnopenedCellsAllowed = 4;
 constexpr int32_t kArcadeGrandMasterScore = 20000;
-// The front end's and the guests' tests watch the calls between subsystems on
-// this channel, so the entry points still tell it.
-constexpr const char* kCallsChannel = "pending";
 
 constexpr std::string_view kGirlSubtypes[] = {"Generic03", "Generic04", "Puzzle03",
                                               "Puzzle05",  "Puzzle07",  "Puzzle14"};
 
-// Named in a story phase: unlocked as they stand.
+// Named in a story phase. Each unlocks the achievement of its name as it
+// stands, except "LadiesMan", which has a condition of its own.
 constexpr std::string_view kStoryChecks[] = {
-    "ItsGameTime",  "NoRighttoPrivacy", "KitchenNightmares", "FinalFrontier", "TopGun",
-    "NerveofaPerv", "ToCatchaPredator", "BurgerDebtRepaid",  "PartysOver"};
+    "ItsGameTime",  "TopGun",           "NoRighttoPrivacy", "KitchenNightmares", "FinalFrontier",
+    "NerveofaPerv", "ToCatchaPredator", "BurgerDebtRepaid", "PartysOver",        "LadiesMan"};
 
 bool IsGirl(std::string_view subtype) {
   for (std::string_view girl : kGirlSubtypes)
@@ -49,6 +48,12 @@ bool TextIs(const nlohmann::json& values, const char* key, std::string_view expe
 }
 
 }  // namespace
+
+bool interaction::IsStoryAchievementCheck(std::string_view code) {
+  for (std::string_view story : kStoryChecks)
+    if (story == code) return true;
+  return false;
+}
 
 const std::array<GameObjClass::AchievementInfo, 22>& GameObjClass::AchievementTable() {
   static const std::array<AchievementInfo, 22> kTable = {{
@@ -96,7 +101,6 @@ void GameObjClass::UnlockAchievement(std::string_view key) {
 }
 
 void GameObjClass::CheckingAchievements(const std::string& checkType) {
-  hc::debug::trace(kCallsChannel, "CheckingAchievements ", checkType);
   nlohmann::json& values = pAchievementObjValues;
   if (!values.is_object()) values = nlohmann::json::object();
 
@@ -153,16 +157,15 @@ void GameObjClass::CheckingAchievements(const std::string& checkType) {
     return;
   }
 
-  for (std::string_view story : kStoryChecks)
-    if (story == checkType) {
-      UnlockAchievement(story);
-      return;
-    }
+  // "LadiesMan" was answered above.
+  if (interaction::IsStoryAchievementCheck(checkType)) {
+    UnlockAchievement(checkType);
+    return;
+  }
   hc::debug::trace(kChannel, "unknown check ", checkType);
 }
 
 void GameObjClass::ShowMyUnlockedAchievements() {
-  hc::debug::trace(kCallsChannel, "ShowMyUnlockedAchievements");
   auto* list = MainObj->getChild<hc::MovieClip>("achievement_list");
   if (!list) {
     hc::debug::trace(kChannel, "no achievement_list");
@@ -191,7 +194,6 @@ void GameObjClass::SaveGameAchievements() {
 }
 
 void GameObjClass::LoadGameAchievements() {
-  hc::debug::trace(kCallsChannel, "LoadGameAchievements");
   hc::SharedRecord& record = platform_->records.getLocal(kRecordName);
   if (record.data.empty()) return;
   auto stored = record.data.find(kRecordKey);
@@ -205,7 +207,6 @@ void GameObjClass::LoadGameAchievements() {
 }
 
 void GameObjClass::ClearGameAchievements() {
-  hc::debug::trace(kCallsChannel, "ClearGameAchievements");
   platform_->records.getLocal(kRecordName).clear();
   pAchievementObjList = nlohmann::json::object();
   pAchievementObjValues = nlohmann::json::object();

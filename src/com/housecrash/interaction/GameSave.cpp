@@ -401,8 +401,6 @@ json EntitiesToJson(const std::map<std::string, EntityRegistryEntry>& entities) 
 }  // namespace
 
 void GameObjClass::CreateGameSave() {
-  // Told on the pending channel as well while callers' tests still listen there.
-  hc::debug::trace("pending", "CreateGameSave");
   pGenericNPCSaveList = CreateGenericNPCSaveList();
   // The whole record is made first and replaces the old one in one flush, so
   // no save is ever half of this one and half of the last.
@@ -461,7 +459,6 @@ bool GameObjClass::GameSavePresent() {
 }
 
 void GameObjClass::LoadGameSave() {
-  hc::debug::trace("pending", "LoadGameSave");
   // Everything is read and checked before any field changes: a damaged
   // record is no save, never half a game.
   save::SaveSnapshot s;
@@ -494,24 +491,12 @@ void GameObjClass::LoadGameSave() {
 }
 
 void GameObjClass::ClearGameSave() {
-  hc::debug::trace("pending", "ClearGameSave");
   platform_->records.getLocal(save::kRecordName).clear();
 }
 
 void GameObjClass::LoadSceneClipSaveList() {
-  hc::debug::trace("pending", "LoadSceneClipSaveList");
-  hc::MovieClip* map = gamemap ? gamemap : MainObj->getChild<hc::MovieClip>("gamemap");
   for (const auto& [key, entry] : pSceneClipSaveList) {
-    hc::DisplayObjectContainer* container = nullptr;
-    if (entry.Parent == "Main")
-      container = MainObj;
-    else if (entry.Parent == "Gamemap")
-      container = map;
-    else if (entry.Parent == "MasterBath" && map)
-      container = dynamic_cast<hc::DisplayObjectContainer*>(map->getChildByName("masterbath_bg"));
-    else if (entry.Parent == "KitchenCollis")
-      container =
-          dynamic_cast<hc::DisplayObjectContainer*>(MainObj->getChildByName("kitchen_collis_map"));
+    hc::DisplayObjectContainer* container = SceneClipParent(entry.Parent);
     hc::DisplayObject* clip = container ? container->getChildByName(entry.Name) : nullptr;
     if (!clip) {
       hc::debug::trace(save::kChannel, "saved clip ", entry.Name, " in ", entry.Parent,

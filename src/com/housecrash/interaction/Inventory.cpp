@@ -72,15 +72,13 @@ void GameObjClass::ShowInventory() {
 
 hc::DisplayObject* GameObjClass::InventoryPanel() {
   InventoryClips& k = pInventoryClips;
-  if (auto panel = k.panel.lock()) return panel.get();
-  hc::DisplayObject* found = MainObj->getChildByName("inventory");
-  auto* container = found ? found->asContainer() : nullptr;
-  k.panel = found ? found->shared_from_this() : nullptr;
-  for (int i = 0; i < 9; ++i) {
-    hc::DisplayObject* f = container ? container->getChildByName(kFields[i]) : nullptr;
-    k.fields[i] = f ? std::dynamic_pointer_cast<hc::TextField>(f->shared_from_this()) : nullptr;
-  }
-  return found;
+  if (auto panel = k.panel.lock(); panel && panel->parent() == MainObj) return panel.get();
+  auto panel = FindClip(MainObj, "inventory", Lookup::Optional);
+  k.panel = panel;
+  const auto* container = panel ? panel->asContainer() : nullptr;
+  for (int i = 0; i < 9; ++i)
+    k.fields[i] = FindClip<hc::TextField>(container, kFields[i], Lookup::Optional);
+  return panel.get();
 }
 
 int32_t GameObjClass::InventoryPageCount() const {

@@ -88,8 +88,8 @@ void GameObjClass::ShowApartmentMeter() {
   pShowACMActive = true;
 }
 
-void GameObjClass::MeterStep(interaction::KeptTextClip& kept, std::string_view name, bool on,
-                             bool& active, int64_t stamp) {
+void GameObjClass::MeterStep(KeptTextClip& kept, std::string_view name, bool on, bool& active,
+                             int64_t stamp) {
   hc::MovieClip* header = kept.get(MainObj, name);
   if (!on || !active) {
     if (header) header->visible = false;
@@ -197,8 +197,7 @@ void GameObjClass::Achievement() {
 // ----- Progress saved -----------------------------------------------------------------
 
 void GameObjClass::ShowProgressSavedText() {
-  if (auto* notice =
-          interaction::KeptChild(pNoticeClips.progress_saved, MainObj, "progress_saved")) {
+  if (auto* notice = KeptClip(pNoticeClips.progress_saved, MainObj, "progress_saved")) {
     notice->alpha = 1;
     notice->visible = true;
   }
@@ -207,7 +206,7 @@ void GameObjClass::ShowProgressSavedText() {
 }
 
 void GameObjClass::ProgressSavedText() {
-  auto* notice = interaction::KeptChild(pNoticeClips.progress_saved, MainObj, "progress_saved");
+  auto* notice = KeptClip(pNoticeClips.progress_saved, MainObj, "progress_saved");
   if (!pProgressSavedTextActive) {
     if (notice) notice->visible = false;
     return;

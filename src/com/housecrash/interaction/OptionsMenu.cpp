@@ -7,6 +7,7 @@
 #include "com/housecrash/NPC.h"
 #include "com/housecrash/RunningMate.h"
 #include "com/housecrash/StoryEntitiesXML.h"
+#include "com/housecrash/interaction/MenuKeys.h"
 #include "com/housecrash/story/StoryValues.h"
 #include "platform/Debug.h"
 #include "platform/TextField.h"
@@ -26,34 +27,16 @@ constexpr double kOpenY = 411;
 constexpr double kClosedY = 490;
 constexpr double kDimmed = 0.25;
 
-// Key clip, token of AvailableActions, flag of the router; the order of the
-// key clips in OptionsMenuClips::keys.
-struct MenuKey {
-  const char* clip;
-  const char* token;
-  const char* flag;
-};
-constexpr MenuKey kKeys[7] = {
-    {"options_menu_key_lookat", "LOOK AT", "LOOKAT"},
-    {"options_menu_key_search", "SEARCH", "SEARCH"},
-    {"options_menu_key_use", "USE", "USE"},
-    {"options_menu_key_useitem", "USE ITEM", "USEITEM"},
-    {"options_menu_key_punch", "PUNCH", "PUNCH"},
-    {"options_menu_key_toss", "TOSS", "TOSS"},
-    {"options_menu_key_talk", "TALK", "TALK"},
-};
+using interaction::kMenuKeys;
+using interaction::MenuKey;
+
 constexpr int kObjectKeys[] = {0, 1, 2, 3};
 constexpr int kGuestKeys[] = {4, 5, 6, 3};
 
 const MenuKey* KeyOfToken(std::string_view token) {
-  for (const MenuKey& k : kKeys)
+  for (const MenuKey& k : kMenuKeys)
     if (token == k.token) return &k;
   return nullptr;
-}
-
-template <class T>
-std::shared_ptr<T> Keep(hc::DisplayObject* found) {
-  return found ? std::dynamic_pointer_cast<T>(found->shared_from_this()) : nullptr;
 }
 
 double Distance(const hc::DisplayObject& a, hc::Point b) {
@@ -92,13 +75,13 @@ bool MovementHeldElsewhere(const GameObjClass& g) {
 
 hc::MovieClip* GameObjClass::OptionsMenuPanel() {
   OptionsMenuClips& k = pOptionsMenuClips;
-  if (auto panel = k.panel.lock()) return panel.get();
-  auto panel = Keep<hc::MovieClip>(MainObj->getChildByName("options_menu_bg"));
+  if (auto panel = k.panel.lock(); panel && panel->parent() == MainObj) return panel.get();
+  auto panel = FindClip<hc::MovieClip>(MainObj, "options_menu_bg", Lookup::Optional);
   k.panel = panel;
   if (!panel) return nullptr;
-  k.name = Keep<hc::TextField>(panel->getChildByName("options_entity_name"));
+  k.name = FindClip<hc::TextField>(panel.get(), "options_entity_name", Lookup::Optional);
   for (int i = 0; i < 7; ++i)
-    k.keys[i] = Keep<hc::DisplayObject>(panel->getChildByName(kKeys[i].clip));
+    k.keys[i] = FindClip<hc::DisplayObject>(panel.get(), kMenuKeys[i].clip, Lookup::Optional);
   return panel.get();
 }
 
@@ -108,9 +91,9 @@ hc::MovieClip* GameObjClass::OptionsMenuHighlighter() {
   // The marker is shared with the chat bubble, and once either moved it into
   // the room map it is no longer found on the main timeline.
   auto marker = pChatBubbleClips.highlighter.lock();
-  if (!marker) marker = Keep<hc::MovieClip>(MainObj->getChildByName("object_highlighter"));
+  if (!marker) marker = FindClip<hc::MovieClip>(MainObj, "object_highlighter", Lookup::Optional);
   if (!marker && gamemap)
-    marker = Keep<hc::MovieClip>(gamemap->getChildByName("object_highlighter"));
+    marker = FindClip<hc::MovieClip>(gamemap, "object_highlighter", Lookup::Optional);
   k.highlighter = marker;
   if (marker && pChatBubbleClips.highlighter.expired()) pChatBubbleClips.highlighter = marker;
   return marker.get();
@@ -118,10 +101,7 @@ hc::MovieClip* GameObjClass::OptionsMenuHighlighter() {
 
 hc::DisplayObject* GameObjClass::OptionsMenuLogo() {
   OptionsMenuClips& k = pOptionsMenuClips;
-  if (auto logo = k.logo.lock()) return logo.get();
-  auto logo = Keep<hc::DisplayObject>(MainObj->getChildByName("chatterburg_logo"));
-  k.logo = logo;
-  return logo.get();
+  return KeptClip(k.logo, MainObj, "chatterburg_logo");
 }
 
 // Found among the direct children of the room map only; kept by name while it
@@ -228,7 +208,7 @@ void GameObjClass::OptionsMenu() {
     // A tip, a hint or an event took the menu while it stood open: it must not
     // start anything over theirs, and a press made meanwhile is dropped.
     if (pOptionsMenuLocked) {
-      for (const MenuKey& k : kKeys) pMouseActions.erase(k.flag);
+      for (const MenuKey& k : kMenuKeys) pMouseActions.erase(k.flag);
       HideOptionsMenuHighlighter();
       pOptionsMenuState = "5";
       return;
@@ -330,7 +310,7 @@ void GameObjClass::BuildOptionsMenu() {
     std::string_view token = list.substr(0, comma);
     pOptionsMenuActionsList.emplace_back(token);
     if (const MenuKey* k = KeyOfToken(token)) {
-      if (auto key = pOptionsMenuClips.keys[k - kKeys].lock()) {
+      if (auto key = pOptionsMenuClips.keys[k - kMenuKeys].lock()) {
         key->visible = true;
         key->alpha = 1;
       }

@@ -24,12 +24,11 @@ const std::array<std::string, 6> kHeartNames = {"zevavavi_heart1", "zevavavi_hea
 
 hc::DisplayObject* GameObjClass::PatienceHeart(int k) {
   if (k < 1 || k > 6) return nullptr;
-  return interaction::KeptChild(pPatienceClips.hearts[k - 1], MainObj, kHeartNames[k - 1]);
+  return KeptClip(pPatienceClips.hearts[k - 1], MainObj, kHeartNames[k - 1]);
 }
 
 void GameObjClass::ZevavavisPatience() {
-  hc::DisplayObject* header =
-      interaction::KeptChild(pPatienceClips.header, MainObj, "zevavavi_patience_header");
+  hc::DisplayObject* header = KeptClip(pPatienceClips.header, MainObj, "zevavavi_patience_header");
   auto hideAll = [&] {
     if (header) header->visible = false;
     for (int k = 1; k <= 6; ++k)
@@ -77,7 +76,7 @@ void GameObjClass::ZevavavisHelp() {
   const int64_t now = platform_->clock.nowMs();
   if (now - pZevavavisHelpDelay > kHintPointerResetMs) pZevavavisHelpPointer = 0;
 
-  if (auto* button = interaction::KeptChild(pPatienceClips.hint_button, MainObj, "hint_button"))
+  if (auto* button = KeptClip(pPatienceClips.hint_button, MainObj, "hint_button"))
     button->gotoAndStop(pZevavavisHelpPointer + 1);
 
   // The companion stands and listens while the line is said.

@@ -3,6 +3,7 @@
 
 #include "Main.h"
 #include "com/housecrash/GameObjClass.h"
+#include "com/housecrash/interaction/MenuKeys.h"
 #include "platform/Debug.h"
 #include "platform/NumberText.h"
 
@@ -11,11 +12,7 @@ namespace {
 
 using hc::PointerEventType;
 
-constexpr const char* kMenuKeys[7][2] = {
-    {"options_menu_key_lookat", "LOOKAT"}, {"options_menu_key_search", "SEARCH"},
-    {"options_menu_key_use", "USE"},       {"options_menu_key_useitem", "USEITEM"},
-    {"options_menu_key_punch", "PUNCH"},   {"options_menu_key_toss", "TOSS"},
-    {"options_menu_key_talk", "TALK"}};
+using interaction::kMenuKeys;
 
 void SetHandCursor(hc::DisplayObject* clip, bool on) {
   if (auto* c = clip ? clip->asContainer() : nullptr) {
@@ -64,6 +61,173 @@ std::string PercentEncode(std::string_view text) {
   return out;
 }
 
+hc::DisplayObject* At(GameObjClass& g, std::string_view name) {
+  return g.MainObj->getChildByName(name);
+}
+
+// ----- Presses, by the instance name of the routed clip -----
+
+void PressPlay(GameObjClass& g, hc::DisplayObject&) {
+  for (const char* n : {"play_button", "free_mmo_button", "credit_text", "free_mmo_button_A",
+                        "free_mmo_button_B", "free_mmo_button_proxy"})
+    Show(At(g, n), false);
+  for (const char* n : {"newgame_button", "continue_button", "achievement_button"})
+    Show(At(g, n), true);
+  SetAlpha(At(g, "newgame_button"), 1);
+  SetAlpha(At(g, "achievement_button"), 1);
+  // Enabled looks follow whether Continue acts, not merely whether a save
+  // was found: after Clear save data both stay dimmed.
+  for (const char* n : {"continue_button", "clear_save_data"}) {
+    SetAlpha(At(g, n), g.pContinueEnabled ? 1 : 0.4);
+    SetHandCursor(At(g, n), g.pContinueEnabled);
+  }
+}
+
+void PressNewGame(GameObjClass& g, hc::DisplayObject&) {
+  SetAlpha(At(g, "title_screen_loading"), 1);
+  g.pFrontend_Status = "preBoardSetup-1";
+}
+
+void PressContinue(GameObjClass& g, hc::DisplayObject&) {
+  if (!g.pContinueEnabled) return;
+  SetAlpha(At(g, "title_screen_loading"), 1);
+  g.LoadGameSave();
+  g.pContinueGame = true;
+  g.pFrontend_Status = "preBoardSetup-1";
+}
+
+void PressAchievements(GameObjClass& g, hc::DisplayObject&) {
+  for (const char* n :
+       {"newgame_button", "continue_button", "achievement_button", "clear_save_data"})
+    Show(At(g, n), false);
+  if (hc::DisplayObject* list = At(g, "achievement_list")) {
+    list->visible = true;
+    list->alpha = 1;
+  }
+  g.ShowMyUnlockedAchievements();
+  g.pFrontend_Status = "achievement_list";
+}
+
+void PressAchievementsBack(GameObjClass& g, hc::DisplayObject&) {
+  for (const char* n :
+       {"newgame_button", "continue_button", "achievement_button", "clear_save_data"})
+    Show(At(g, n), true);
+  if (hc::DisplayObject* list = At(g, "achievement_list")) {
+    list->visible = false;
+    list->alpha = 0;
+  }
+}
+
+void PressClearAchievements(GameObjClass& g, hc::DisplayObject&) {
+  g.ClearGameAchievements();
+  g.ShowMyUnlockedAchievements();
+}
+
+void PressWalkthroughLink(GameObjClass& g, hc::DisplayObject&) {
+  g.platform().services.openUrl(g.WalkthroughLink());
+  g.stopTouchMovement(false);
+}
+
+void PressSiteLink(GameObjClass& g, hc::DisplayObject&) {
+  g.platform().services.openUrl(GameObjClass::SiteLink());
+  g.stopTouchMovement(false);
+}
+
+void PressAudio(GameObjClass& g, hc::DisplayObject&) {
+  g.pAudioOn = !g.pAudioOn;
+  if (g.pAudioOn)
+    g.AudioOn();
+  else
+    g.AudioOff();
+  g.stopTouchMovement(false);
+}
+
+void PressQuitYes(GameObjClass& g, hc::DisplayObject&) {
+  g.platform().services.exit();
+}
+
+void PressQuitNo(GameObjClass& g, hc::DisplayObject&) {
+  Show(At(g, "quit_popup"), false);
+}
+
+void PressChatBubble(GameObjClass& g, hc::DisplayObject&) {
+  if (g.ChatBubbleShowsText()) {
+    g.pMouseActions["CHATBUBBLE"] = true;
+    g.stopTouchMovement();
+  }
+}
+
+void PressHint(GameObjClass& g, hc::DisplayObject&) {
+  if (g.pZevavavisHelpState == "1") g.pMouseActions["HINT"] = true;
+}
+
+void PressSearchBox(GameObjClass& g, hc::DisplayObject& clip) {
+  std::string key = clip.name;
+  AppendNumber(key, clip.x);
+  AppendNumber(key, clip.y);
+  auto cell = g.pSearchMCObjList.find(key);
+  if (cell == g.pSearchMCObjList.end()) {
+    hc::debug::trace("buttons", "no cell for ", key);
+    return;
+  }
+  if (g.pSearchGridState == "2") {
+    g.pSearchIconPos = cell->second;
+    g.pMouseActions["SEARCHGRIDBOX"] = true;
+  } else {
+    g.pSearchIconPosQueue = cell->second;
+  }
+}
+
+void PressSearchExit(GameObjClass& g, hc::DisplayObject&) {
+  if (g.pSearchGridState == "2") {
+    g.pSearchIconPos.reset();
+    g.pMouseActions["SEARCHGRIDEXIT"] = true;
+  } else {
+    g.pSearchIconPosQueue.reset();
+  }
+}
+
+// The icon covers the selection: a press on it confirms what it marks.
+void PressSearchIcon(GameObjClass& g, hc::DisplayObject&) {
+  if (g.pSearchGridState == "2")
+    g.pMouseActions[g.pSearchIconPos ? "SEARCHGRIDBOX" : "SEARCHGRIDEXIT"] = true;
+}
+
+using PressHandler = void (*)(GameObjClass& g, hc::DisplayObject& clip);
+
+// Menu keys and inventory slots are found by their own rules after these.
+constexpr std::pair<std::string_view, PressHandler> kPresses[] = {
+    {"dpadleft", [](GameObjClass& g, hc::DisplayObject&) { g.arrowLeft = true; }},
+    {"dpadright", [](GameObjClass& g, hc::DisplayObject&) { g.arrowRight = true; }},
+    {"dpadup", [](GameObjClass& g, hc::DisplayObject&) { g.arrowUp = true; }},
+    {"dpaddown", [](GameObjClass& g, hc::DisplayObject&) { g.arrowDown = true; }},
+    {"play_button", PressPlay},
+    {"newgame_button", PressNewGame},
+    {"continue_button", PressContinue},
+    {"achievement_button", PressAchievements},
+    {"achievement_back_button", PressAchievementsBack},
+    {"clear_achievements", PressClearAchievements},
+    {"free_mmo_button_A", PressWalkthroughLink},
+    {"chatterburg_logo", PressSiteLink},
+    {"chatterburg_ending_logo", PressSiteLink},
+    {"audio_icon", PressAudio},
+    {"quityes", PressQuitYes},
+    {"quitno", PressQuitNo},
+    {"ui_chat_bubble", PressChatBubble},
+    {"ui_chat_bubble_text", PressChatBubble},
+    {"ui_chat_skip_text", PressChatBubble},
+    {"hint_button", PressHint},
+    {"SearchGridBox", PressSearchBox},
+    {"SearchGridExit", PressSearchExit},
+    {"search_icon", PressSearchIcon},
+};
+
+PressHandler FindPress(std::string_view name) {
+  for (const auto& [clip, press] : kPresses)
+    if (clip == name) return press;
+  return nullptr;
+}
+
 }  // namespace
 
 std::string GameObjClass::SiteLink() {
@@ -79,7 +243,7 @@ void GameObjClass::InitOptionsMenuButtons() {
   auto* menu = MainObj->getChild<hc::DisplayObjectContainer>("options_menu_bg");
   if (!menu) return;
   for (const auto& key : kMenuKeys) {
-    hc::DisplayObject* clip = menu->getChildByName(key[0]);
+    hc::DisplayObject* clip = menu->getChildByName(key.clip);
     if (!clip) continue;
     if (auto* mc = dynamic_cast<hc::MovieClip*>(clip)) mc->gotoAndStop(1);
     clip->addEventListener(PointerEventType::Down, "GeneralButtonBehavior",
@@ -91,9 +255,6 @@ void GameObjClass::GeneralButtonBehavior(const hc::PointerEvent& event) {
   hc::DisplayObject* clip = event.currentTarget;
   if (!clip) return;
   const std::string& name = clip->name;
-  Main* main = MainObj;
-  auto at = [main](std::string_view n) { return main->getChildByName(n); };
-
   switch (event.type) {
     case PointerEventType::Up:
     case PointerEventType::Out:
@@ -116,7 +277,7 @@ void GameObjClass::GeneralButtonBehavior(const hc::PointerEvent& event) {
       if (name == "clear_save_data" && pContinueEnabled) {
         ClearGameSave();
         pContinueEnabled = false;
-        hc::DisplayObject* cont = at("continue_button");
+        hc::DisplayObject* cont = At(*this, "continue_button");
         SetAlpha(cont, 0.4);
         SetHandCursor(cont, false);
         SetAlpha(clip, 0.4);
@@ -129,117 +290,15 @@ void GameObjClass::GeneralButtonBehavior(const hc::PointerEvent& event) {
       break;
   }
 
-  // ----- Presses -----
-  if (name == "dpadleft") {
-    arrowLeft = true;
-  } else if (name == "dpadright") {
-    arrowRight = true;
-  } else if (name == "dpadup") {
-    arrowUp = true;
-  } else if (name == "dpaddown") {
-    arrowDown = true;
-  } else if (name == "play_button") {
-    for (const char* n : {"play_button", "free_mmo_button", "credit_text", "free_mmo_button_A",
-                          "free_mmo_button_B", "free_mmo_button_proxy"})
-      Show(at(n), false);
-    for (const char* n : {"newgame_button", "continue_button", "achievement_button"})
-      Show(at(n), true);
-    SetAlpha(at("newgame_button"), 1);
-    SetAlpha(at("achievement_button"), 1);
-    // Enabled looks follow whether Continue acts, not merely whether a save
-    // was found: after Clear save data both stay dimmed.
-    for (const char* n : {"continue_button", "clear_save_data"}) {
-      SetAlpha(at(n), pContinueEnabled ? 1 : 0.4);
-      SetHandCursor(at(n), pContinueEnabled);
-    }
-  } else if (name == "newgame_button") {
-    SetAlpha(at("title_screen_loading"), 1);
-    pFrontend_Status = "preBoardSetup-1";
-  } else if (name == "continue_button") {
-    if (!pContinueEnabled) return;
-    SetAlpha(at("title_screen_loading"), 1);
-    LoadGameSave();
-    pContinueGame = true;
-    pFrontend_Status = "preBoardSetup-1";
-  } else if (name == "achievement_button") {
-    for (const char* n :
-         {"newgame_button", "continue_button", "achievement_button", "clear_save_data"})
-      Show(at(n), false);
-    if (hc::DisplayObject* list = at("achievement_list")) {
-      list->visible = true;
-      list->alpha = 1;
-    }
-    ShowMyUnlockedAchievements();
-    pFrontend_Status = "achievement_list";
-  } else if (name == "achievement_back_button") {
-    for (const char* n :
-         {"newgame_button", "continue_button", "achievement_button", "clear_save_data"})
-      Show(at(n), true);
-    if (hc::DisplayObject* list = at("achievement_list")) {
-      list->visible = false;
-      list->alpha = 0;
-    }
-  } else if (name == "clear_achievements") {
-    ClearGameAchievements();
-    ShowMyUnlockedAchievements();
-  } else if (name == "free_mmo_button_A") {
-    platform_->services.openUrl(WalkthroughLink());
-    stopTouchMovement(false);
-  } else if (name == "chatterburg_logo" || name == "chatterburg_ending_logo") {
-    platform_->services.openUrl(SiteLink());
-    stopTouchMovement(false);
-  } else if (name == "audio_icon") {
-    pAudioOn = !pAudioOn;
-    if (pAudioOn)
-      AudioOn();
-    else
-      AudioOff();
-    stopTouchMovement(false);
-  } else if (name == "quityes") {
-    platform_->services.exit();
-  } else if (name == "quitno") {
-    Show(at("quit_popup"), false);
-  } else if (name == "ui_chat_bubble" || name == "ui_chat_bubble_text" ||
-             name == "ui_chat_skip_text") {
-    if (UIChatBubbleState == "2b" || UIChatBubbleState == "3" || UIChatBubbleState == "4") {
-      pMouseActions["CHATBUBBLE"] = true;
-      stopTouchMovement();
-    }
-  } else if (name == "hint_button") {
-    if (pZevavavisHelpState == "1") pMouseActions["HINT"] = true;
-  } else if (name == "SearchGridBox") {
-    std::string key = name;
-    AppendNumber(key, clip->x);
-    AppendNumber(key, clip->y);
-    auto cell = pSearchMCObjList.find(key);
-    if (cell == pSearchMCObjList.end()) {
-      hc::debug::trace("buttons", "no cell for ", key);
-      return;
-    }
-    if (pSearchGridState == "2") {
-      pSearchIconPos = cell->second;
-      pMouseActions["SEARCHGRIDBOX"] = true;
-    } else {
-      pSearchIconPosQueue = cell->second;
-    }
-  } else if (name == "SearchGridExit") {
-    if (pSearchGridState == "2") {
-      pSearchIconPos.reset();
-      pMouseActions["SEARCHGRIDEXIT"] = true;
-    } else {
-      pSearchIconPosQueue.reset();
-    }
-  } else if (name == "search_icon") {
-    // The icon covers the selection: a press on it confirms what it marks.
-    if (pSearchGridState == "2")
-      pMouseActions[pSearchIconPos ? "SEARCHGRIDBOX" : "SEARCHGRIDEXIT"] = true;
+  if (PressHandler press = FindPress(name)) {
+    press(*this, *clip);
   } else if (InInventory(*clip) && InventoryPointer(name)) {
     if (pInventoryState == "3") pMouseActions["INVENTORYSLOT"] = true;
   } else {
     for (const auto& key : kMenuKeys) {
-      if (name != key[0]) continue;
+      if (name != key.clip) continue;
       if (clip->alpha != 1) return;  // dimmed: the press is dropped
-      pMouseActions[key[1]] = true;
+      pMouseActions[key.flag] = true;
       if (auto* mc = dynamic_cast<hc::MovieClip*>(clip)) mc->gotoAndStop(1);
       stopTouchMovement();
       return;

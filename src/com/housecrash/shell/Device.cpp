@@ -71,7 +71,8 @@ void GameObjClass::handlePhoneKeys(hc::PhoneKeyEvent& event) {
 }
 
 void GameObjClass::VibrateMobileDevice(int32_t milliseconds) {
-  hc::debug::trace(kChannel, "vibrate ", milliseconds, " ms: no vibration here");
+  hc::debug::trace(kChannel, "vibrate ", milliseconds, " ms");
+  platform_->services.vibrate(milliseconds);
 }
 
 }  // namespace com::housecrash

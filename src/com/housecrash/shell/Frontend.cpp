@@ -27,19 +27,6 @@ void trace(std::string_view what) {
   hc::debug::trace("frontend", what);
 }
 
-// The clip in `slot` while it is still a child of `parent`, else looked up
-// again by name (null while absent).
-template <class T = hc::DisplayObject>
-T* Kept(std::weak_ptr<hc::DisplayObject>& slot, const hc::DisplayObjectContainer* parent,
-        std::string_view name) {
-  if (!parent) return nullptr;
-  std::shared_ptr<hc::DisplayObject> kept = slot.lock();
-  if (kept && kept->parent() == parent) return dynamic_cast<T*>(kept.get());
-  hc::DisplayObject* found = parent->getChildByName(name);
-  slot = found ? found->weak_from_this() : std::weak_ptr<hc::DisplayObject>();
-  return dynamic_cast<T*>(found);
-}
-
 void SetVisible(const hc::DisplayObjectContainer* parent, std::string_view name, bool visible) {
   if (!parent) return;
   if (hc::DisplayObject* clip = parent->getChildByName(name)) {
@@ -137,7 +124,11 @@ void ReleaseArrows(GameObjClass& game) {
 // ----- Fades -------------------------------------------------------------------------------
 
 hc::DisplayObject* GameObjClass::BlackScreen() {
-  return Kept(pFrontendClips.black_screen, MainObj, "black_screen");
+  return KeptClip(pFrontendClips.black_screen, MainObj, "black_screen");
+}
+
+hc::MovieClip* GameObjClass::RoomMap() const {
+  return gamemap ? gamemap : MainObj->getChild<hc::MovieClip>("gamemap");
 }
 
 bool GameObjClass::FadeToBlack(bool withMusic) {
@@ -204,12 +195,12 @@ void GameObjClass::SetUpTitleControls() {
 void GameObjClass::TitleScaleGraphics() {
   if (MainObj->currentFrame() != 3) return;
   FrontendClips& k = pFrontendClips;
-  if (hc::DisplayObject* bg = Kept(k.title_bg, MainObj, "title_bg")) {
+  if (hc::DisplayObject* bg = KeptClip(k.title_bg, MainObj, "title_bg")) {
     double scale = bg->scaleX - Translate_Increment(0.0005);
     if (scale <= 0.8) scale = 0.8;
     bg->scaleX = bg->scaleY = scale;
   }
-  if (hc::DisplayObject* blur = Kept(k.title_bg_blur, MainObj, "title_bg_blur")) {
+  if (hc::DisplayObject* blur = KeptClip(k.title_bg_blur, MainObj, "title_bg_blur")) {
     if (blur->alpha > 1)
       blur->alpha = 1;
     else
@@ -224,8 +215,8 @@ void GameObjClass::TitleScaleGraphics() {
       clip->x += Translate_Increment(driftX);
     clip->scaleX = clip->scaleY = scale;
   };
-  grow(Kept(k.title_zevavavi, MainObj, "title_zevavavi"), 0.01);
-  grow(Kept(k.title_ruro, MainObj, "title_ruro"), -0.06);
+  grow(KeptClip(k.title_zevavavi, MainObj, "title_zevavavi"), 0.01);
+  grow(KeptClip(k.title_ruro, MainObj, "title_ruro"), -0.06);
 }
 
 // ----- Board set-up --------------------------------------------------------------------------
@@ -383,12 +374,13 @@ void GameObjClass::ReturnFromMiniGame() {
 
 void GameObjClass::ScrollCredits() {
   FrontendClips& k = pFrontendClips;
-  auto* credits = Kept<hc::DisplayObjectContainer>(k.ending_credits, MainObj, "EndingCredits");
-  hc::DisplayObject* text = Kept(k.credits_text, credits, "credits_text");
+  auto* credits = KeptClip(k.ending_credits, MainObj, "EndingCredits");
+  hc::DisplayObject* text = KeptClip(k.credits_text, credits, "credits_text");
   if (!text) return;
   if (text->y > kCreditsEndY) {
     text->y -= Translate_Increment(1);
-  } else if (hc::DisplayObject* logo = Kept(k.ending_logo, MainObj, "chatterburg_ending_logo")) {
+  } else if (hc::DisplayObject* logo =
+                 KeptClip(k.ending_logo, MainObj, "chatterburg_ending_logo")) {
     logo->visible = true;
   }
 }
@@ -434,8 +426,7 @@ void GameObjClass::Frontend() {
     pFrontend_Status = "FadeInRoom";
   } else if (s == "FadeOut") {
     if (FadeToBlack(true)) {
-      if (UIChatBubbleState == "2b" || UIChatBubbleState == "3" || UIChatBubbleState == "4")
-        UIChatBubbleState = "5";
+      if (ChatBubbleShowsText()) UIChatBubbleState = "5";
       EndFadingNotices();
       pSoundChannel1.stop();
       HideAdMob();

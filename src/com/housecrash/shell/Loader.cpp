@@ -26,7 +26,7 @@ void GameObjClass::loading() {
   if (loaded == total && bar->width() == target) {
     pFrontend_Status = "preTitleScreen-1";
     MainObj->gotoAndStop("TitleScreen");
-    platform_->stage.removeFrameCallback(pLoadingCallback_);
+    pLoadingCallback_.stop();
     hc::debug::trace("frontend", "loader done");
   }
 }

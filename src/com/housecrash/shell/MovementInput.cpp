@@ -27,13 +27,12 @@ hc::MovieClip* GameObjClass::FindDpad() {
   if (dpad && dpad->parent() == MainObj) return dpad.get();
   // The board's pad is new (or gone): look it and its arrows up again.
   pDpadClips = {};
-  auto* found = MainObj->getChild<hc::MovieClip>("dpad");
+  auto found = FindClip<hc::MovieClip>(MainObj, "dpad", Lookup::Optional);
   if (!found) return nullptr;
-  pDpadClips.dpad = std::static_pointer_cast<hc::MovieClip>(found->shared_from_this());
+  pDpadClips.dpad = found;
   for (int i = 0; i < 4; ++i)
-    if (hc::DisplayObject* arrow = found->getChildByName(kArrowNames[i]))
-      pDpadClips.arrows[i] = arrow->shared_from_this();
-  return found;
+    pDpadClips.arrows[i] = FindClip(found.get(), kArrowNames[i], Lookup::Optional);
+  return found.get();
 }
 
 namespace {

@@ -48,13 +48,11 @@ void GameObjClass::DumpState(nlohmann::json& out) const {
   auto* black = MainObj->getChildByName("black_screen");
   out["black_screen"] =
       black ? nlohmann::json{{"x", black->x}, {"alpha", black->alpha}} : nlohmann::json(nullptr);
-  auto channel = [this](const hc::SoundChannel& c) {
+  // The game does not know its sounds by name; a player that does fills in
+  // "sound" (and the volume as its output last set it).
+  auto channel = [](const hc::SoundChannel& c) {
     if (!c) return nlohmann::json(nullptr);
-    // The headless output knows every channel's sound and its volume as last set.
-    const auto* heard = dynamic_cast<const hc::RecordingSoundOutput*>(&platform_->sound);
-    return nlohmann::json{{"sound", heard ? nlohmann::json(heard->nameOf(c.id())) : nullptr},
-                          {"volume", heard ? heard->volumeOf(c.id()) : c.volume()},
-                          {"playing", c.isPlaying()}};
+    return nlohmann::json{{"sound", nullptr}, {"volume", c.volume()}, {"playing", c.isPlaying()}};
   };
   out["music"] = channel(pSoundChannel1);
   out["voice"] = channel(pChatChannel1);

@@ -16,9 +16,189 @@ bool TakesVoice(const std::string& voice) {
   return voice == "Male1" || voice == "Female1" || voice == "Normal1";
 }
 
-template <class T>
-std::shared_ptr<T> Keep(hc::DisplayObject* found) {
-  return found ? std::dynamic_pointer_cast<T>(found->shared_from_this()) : nullptr;
+// One frame of the line at the head of the queue, with the clips it shows in.
+struct BubbleFrame {
+  GameObjClass& g;
+  const ChatBubbleRequest& req;
+  hc::MovieClip& bubble;
+  hc::TextField& field;
+  hc::TextField* label;  // the skip and close hint; may be missing
+  int64_t now;
+  int32_t last;  // the index of the line's last paragraph
+
+  bool flagSet() const {
+    auto it = g.pMouseActions.find(kChatBubbleFlag);
+    return it != g.pMouseActions.end() && it->second;
+  }
+  void startVoice() {
+    const std::shared_ptr<hc::Sound>* sound = nullptr;
+    if (req.VoiceType == "Male1") {
+      const std::shared_ptr<hc::Sound>* male[] = {&g.pMaleChatter1_Snd, &g.pMaleChatter1b_Snd,
+                                                  &g.pMaleChatter1c_Snd, &g.pMaleChatter1d_Snd};
+      sound = male[g.UIChatBubbleVoicePointer];
+    } else if (req.VoiceType == "Female1") {
+      const std::shared_ptr<hc::Sound>* female[] = {&g.pFemaleChatter1_Snd, &g.pFemaleChatter1b_Snd,
+                                                    &g.pFemaleChatter1c_Snd,
+                                                    &g.pFemaleChatter1d_Snd};
+      sound = female[g.UIChatBubbleVoicePointer];
+    } else if (req.VoiceType == "Normal1") {
+      sound = &g.pNormalChatter1_Snd;
+    }
+    if (!sound) return;
+    if (req.VoiceType != "Normal1")
+      g.UIChatBubbleVoicePointer = (g.UIChatBubbleVoicePointer + 1) % 4;
+    if (*sound) g.pChatChannel1 = (*sound)->play(0, 0, g.pAudioOn ? 1 : 0);
+  }
+  void stopVoice() {
+    if (TakesVoice(req.VoiceType)) g.pChatChannel1.stop();
+  }
+  void setHeader() {
+    field.text.assign(req.EntityName);
+    field.text.append(": ");
+  }
+  // The paragraph just shown is whole: on to the pause before the next one,
+  // or to the hold after the last.
+  void paragraphDone(int32_t at) {
+    if (at == last) {
+      g.UIChatBubbleState = "4";
+    } else {
+      ++g.UIChatBubbleParagraphPointer;
+      g.UIChatBubbleState = "2b";
+    }
+  }
+};
+
+// "2": the bubble appears small, with the speaker's name and the marker.
+void ShowBubble(BubbleFrame& f) {
+  f.bubble.visible = true;
+  f.bubble.x = 400;
+  f.bubble.y = 50;
+  f.bubble.scaleX = f.bubble.scaleY = 0.1;
+  f.bubble.gotoAndStop(1);
+  f.setHeader();
+  if (f.req.HighlightPoint) {
+    if (auto marker = f.g.pChatBubbleClips.highlighter.lock()) {
+      marker->visible = true;
+      marker->gotoAndStop(4);
+      if (hc::MovieClip* map = f.g.RoomMap()) map->addChild(marker);
+      marker->x = f.req.HighlightPoint->x;
+      marker->y = f.req.HighlightPoint->y;
+    }
+  }
+  if (f.label) {
+    f.label->visible = true;
+    f.label->text = "Tap To Skip";
+  }
+  f.g.UIChatBubbleParagraphPointer = 0;
+  f.g.UIChatBubbleState = "2a";
+}
+
+// "2a": grows to full size, then the voice starts.
+void GrowBubble(BubbleFrame& f) {
+  double scale = std::min(1.0, f.bubble.scaleX + f.g.Translate_Increment(0.15));
+  f.bubble.scaleX = f.bubble.scaleY = scale;
+  if (scale >= 1) {
+    f.startVoice();
+    f.g.UIChatBubbleDelay2 = f.now;
+    f.g.UIChatBubbleState = "3";
+  }
+}
+
+// "3": types a character every 30 ms; a press shows the paragraph whole.
+void TypeParagraph(BubbleFrame& f) {
+  GameObjClass& g = f.g;
+  const int32_t at = std::clamp(g.UIChatBubbleParagraphPointer, 0, f.last);
+  bool completed = false;
+  if (f.now - g.UIChatBubbleDelay > 30) {
+    std::string_view paragraph = g.pChatBubbleParagraphs[at];
+    auto len = static_cast<int32_t>(paragraph.size());
+    if (g.UIChatBubbleTextPointer >= 0 && g.UIChatBubbleTextPointer < len)
+      f.field.text.push_back(paragraph[g.UIChatBubbleTextPointer]);
+    if (f.label && f.field.text.size() > kLabelHideLength) f.label->visible = false;
+    if (g.UIChatBubbleTextPointer == len) {
+      completed = true;
+      f.stopVoice();
+      f.paragraphDone(at);
+    }
+    ++g.UIChatBubbleTextPointer;
+    g.UIChatBubbleDelay = f.now;
+  }
+  if (f.now - g.UIChatBubbleDelay2 > 250 && (g.SpaceBar_Down || f.flagSet())) {
+    // A paragraph completed by typing in this frame is not skipped past:
+    // the press is used up, and the next one is unseen otherwise. Either way
+    // a press on the last one hides Tap To Skip.
+    if (at == f.last && f.label) f.label->visible = false;
+    if (!completed) {
+      f.setHeader();
+      f.field.text.append(g.pChatBubbleParagraphs[at]);
+      f.paragraphDone(at);
+      f.stopVoice();
+    }
+    g.pMouseActions.erase(kChatBubbleFlag);
+    g.UIChatBubbleDelay = f.now;
+    g.UIChatBubbleDelay2 = f.now;
+  }
+}
+
+// "2b": the pause before the next paragraph; a press cuts it short.
+void PauseBetweenParagraphs(BubbleFrame& f) {
+  GameObjClass& g = f.g;
+  if (f.now - g.UIChatBubbleDelay > 1500 || f.flagSet()) {
+    f.startVoice();
+    g.UIChatBubbleTextPointer = 0;
+    f.setHeader();
+    g.UIChatBubbleDelay = f.now;
+    g.UIChatBubbleDelay2 = f.now;
+    g.pMouseActions.erase(kChatBubbleFlag);
+    g.UIChatBubbleState = "3";
+  }
+}
+
+// "4": the whole line stands until it closes by itself or is tapped away.
+void HoldLine(BubbleFrame& f) {
+  GameObjClass& g = f.g;
+  if (f.req.AutoClose) {
+    if (f.now - g.UIChatBubbleDelay > 3000 || f.flagSet()) {
+      g.pMouseActions.erase(kChatBubbleFlag);
+      g.UIChatBubbleDelay = f.now;
+      g.UIChatBubbleState = "5";
+    }
+    return;
+  }
+  if (f.label) {
+    f.label->visible = true;
+    if (f.label->text != "Tap To Close") f.label->text = "Tap To Close";
+  }
+  if (f.now - g.UIChatBubbleDelay2 > 250 && (g.Anykey_Down || f.flagSet())) {
+    g.pMouseActions.erase(kChatBubbleFlag);
+    g.UIChatBubbleDelay = f.now;
+    g.UIChatBubbleState = "5";
+  }
+}
+
+// "5": shrinks away.
+void ShrinkBubble(BubbleFrame& f) {
+  double scale = std::max(0.1, f.bubble.scaleX - f.g.Translate_Increment(0.15));
+  f.bubble.scaleX = f.bubble.scaleY = scale;
+  if (scale <= 0.1) {
+    f.bubble.visible = false;
+    f.g.UIChatBubbleState = "6";
+  }
+}
+
+// "6": the line is done: what it unlocks is freed and the next one may come.
+void FinishLine(BubbleFrame& f) {
+  GameObjClass& g = f.g;
+  if (auto marker = g.pChatBubbleClips.highlighter.lock()) marker->visible = false;
+  if (f.req.UnlockOptionsMenu) g.pOptionsMenuLocked = false;
+  if (f.req.UnlockTouchMap) g.pLock_UserInput = false;
+  // A tap still pending (made just before a room fade) must not skip the next line.
+  g.pMouseActions.erase(kChatBubbleFlag);
+  g.UIChatBubbleTextPointer = 0;
+  g.pChatBubbleParagraphs.clear();  // its views point into the request
+  g.UIChatBubbleList.pop_front();
+  g.UIChatBubbleState = "1";
+  if (g.UIChatBubbleList.empty() && !g.pLock_UserInput) g.ShowAdMob();
 }
 
 }  // namespace
@@ -34,6 +214,10 @@ void GameObjClass::InitiateUIChatBubble(std::string EntityName, std::string Text
                                                .AutoClose = AutoClose,
                                                .UnlockOptionsMenu = UnlockOptionsMenu,
                                                .UnlockTouchMap = UnlockTouchMap});
+}
+
+bool GameObjClass::ChatBubbleShowsText() const {
+  return UIChatBubbleState == "2b" || UIChatBubbleState == "3" || UIChatBubbleState == "4";
 }
 
 void GameObjClass::UIChatBubble() {
@@ -55,16 +239,18 @@ void GameObjClass::UIChatBubble() {
   // The clips are looked up when a line is set up and kept for its frames;
   // the marker is kept even after it moves into the room map.
   if (state == "2" || pChatBubbleClips.bubble.expired()) {
-    pChatBubbleClips.bubble = Keep<hc::MovieClip>(MainObj->getChildByName("ui_chat_bubble"));
+    pChatBubbleClips.bubble = FindClip<hc::MovieClip>(MainObj, "ui_chat_bubble", Lookup::Optional);
     if (auto bubble = pChatBubbleClips.bubble.lock()) {
-      pChatBubbleClips.text = Keep<hc::TextField>(bubble->getChildByName("ui_chat_bubble_text"));
-      pChatBubbleClips.skip = Keep<hc::TextField>(bubble->getChildByName("ui_chat_skip_text"));
+      pChatBubbleClips.text =
+          FindClip<hc::TextField>(bubble.get(), "ui_chat_bubble_text", Lookup::Optional);
+      pChatBubbleClips.skip =
+          FindClip<hc::TextField>(bubble.get(), "ui_chat_skip_text", Lookup::Optional);
     }
     if (pChatBubbleClips.highlighter.expired()) {
       // Shared with the action menu: either may have moved it into the room map.
-      auto marker = Keep<hc::MovieClip>(MainObj->getChildByName("object_highlighter"));
+      auto marker = FindClip<hc::MovieClip>(MainObj, "object_highlighter", Lookup::Optional);
       if (!marker && gamemap)
-        marker = Keep<hc::MovieClip>(gamemap->getChildByName("object_highlighter"));
+        marker = FindClip<hc::MovieClip>(gamemap, "object_highlighter", Lookup::Optional);
       pChatBubbleClips.highlighter = marker;
     }
   }
@@ -76,34 +262,6 @@ void GameObjClass::UIChatBubble() {
     return;
   }
 
-  auto flagSet = [this] {
-    auto it = pMouseActions.find(kChatBubbleFlag);
-    return it != pMouseActions.end() && it->second;
-  };
-  auto startVoice = [this, &req] {
-    const std::shared_ptr<hc::Sound>* sound = nullptr;
-    if (req.VoiceType == "Male1") {
-      const std::shared_ptr<hc::Sound>* male[] = {&pMaleChatter1_Snd, &pMaleChatter1b_Snd,
-                                                  &pMaleChatter1c_Snd, &pMaleChatter1d_Snd};
-      sound = male[UIChatBubbleVoicePointer];
-    } else if (req.VoiceType == "Female1") {
-      const std::shared_ptr<hc::Sound>* female[] = {&pFemaleChatter1_Snd, &pFemaleChatter1b_Snd,
-                                                    &pFemaleChatter1c_Snd, &pFemaleChatter1d_Snd};
-      sound = female[UIChatBubbleVoicePointer];
-    } else if (req.VoiceType == "Normal1") {
-      sound = &pNormalChatter1_Snd;
-    }
-    if (!sound) return;
-    if (req.VoiceType != "Normal1") UIChatBubbleVoicePointer = (UIChatBubbleVoicePointer + 1) % 4;
-    if (*sound) pChatChannel1 = (*sound)->play(0, 0, pAudioOn ? 1 : 0);
-  };
-  auto stopVoice = [this, &req] {
-    if (TakesVoice(req.VoiceType)) pChatChannel1.stop();
-  };
-  auto setHeader = [&] {
-    field->text.assign(req.EntityName);
-    field->text.append(": ");
-  };
   // Paragraph views are made once a line; the field gets room for the longest.
   if (state == "2" || pChatBubbleParagraphs.empty()) {
     pChatBubbleParagraphs.clear();
@@ -120,128 +278,28 @@ void GameObjClass::UIChatBubble() {
     }
     field->text.reserve(req.EntityName.size() + 2 + longest);
   }
-  const int32_t last = static_cast<int32_t>(pChatBubbleParagraphs.size()) - 1;
 
+  BubbleFrame f{*this,
+                req,
+                *bubble,
+                *field,
+                label.get(),
+                now,
+                static_cast<int32_t>(pChatBubbleParagraphs.size()) - 1};
   if (state == "2") {
-    bubble->visible = true;
-    bubble->x = 400;
-    bubble->y = 50;
-    bubble->scaleX = bubble->scaleY = 0.1;
-    bubble->gotoAndStop(1);
-    setHeader();
-    if (req.HighlightPoint) {
-      if (auto marker = pChatBubbleClips.highlighter.lock()) {
-        marker->visible = true;
-        marker->gotoAndStop(4);
-        hc::MovieClip* map = gamemap ? gamemap : MainObj->getChild<hc::MovieClip>("gamemap");
-        if (map) map->addChild(marker);
-        marker->x = req.HighlightPoint->x;
-        marker->y = req.HighlightPoint->y;
-      }
-    }
-    if (label) {
-      label->visible = true;
-      label->text = "Tap To Skip";
-    }
-    UIChatBubbleParagraphPointer = 0;
-    UIChatBubbleState = "2a";
+    ShowBubble(f);
   } else if (state == "2a") {
-    double scale = std::min(1.0, bubble->scaleX + Translate_Increment(0.15));
-    bubble->scaleX = bubble->scaleY = scale;
-    if (scale >= 1) {
-      startVoice();
-      UIChatBubbleDelay2 = now;
-      UIChatBubbleState = "3";
-    }
+    GrowBubble(f);
   } else if (state == "3") {
-    const int32_t at = std::clamp(UIChatBubbleParagraphPointer, 0, last);
-    bool completed = false;
-    if (now - UIChatBubbleDelay > 30) {
-      std::string_view paragraph = pChatBubbleParagraphs[at];
-      auto len = static_cast<int32_t>(paragraph.size());
-      if (UIChatBubbleTextPointer >= 0 && UIChatBubbleTextPointer < len)
-        field->text.push_back(paragraph[UIChatBubbleTextPointer]);
-      if (label && field->text.size() > kLabelHideLength) label->visible = false;
-      if (UIChatBubbleTextPointer == len) {
-        completed = true;
-        stopVoice();
-        if (at == last) {
-          UIChatBubbleState = "4";
-        } else {
-          ++UIChatBubbleParagraphPointer;
-          UIChatBubbleState = "2b";
-        }
-      }
-      ++UIChatBubbleTextPointer;
-      UIChatBubbleDelay = now;
-    }
-    if (now - UIChatBubbleDelay2 > 250 && (SpaceBar_Down || flagSet())) {
-      // A paragraph completed by typing in this frame is not skipped past:
-      // the press is used up, and the next one is unseen otherwise.
-      if (!completed) {
-        setHeader();
-        field->text.append(pChatBubbleParagraphs[at]);
-        if (at == last) {
-          if (label) label->visible = false;
-          UIChatBubbleState = "4";
-        } else {
-          ++UIChatBubbleParagraphPointer;
-          UIChatBubbleState = "2b";
-        }
-        stopVoice();
-      } else if (at == last && label) {
-        label->visible = false;
-      }
-      pMouseActions.erase(kChatBubbleFlag);
-      UIChatBubbleDelay = now;
-      UIChatBubbleDelay2 = now;
-    }
+    TypeParagraph(f);
   } else if (state == "2b") {
-    if (now - UIChatBubbleDelay > 1500 || flagSet()) {
-      startVoice();
-      UIChatBubbleTextPointer = 0;
-      setHeader();
-      UIChatBubbleDelay = now;
-      UIChatBubbleDelay2 = now;
-      pMouseActions.erase(kChatBubbleFlag);
-      UIChatBubbleState = "3";
-    }
+    PauseBetweenParagraphs(f);
   } else if (state == "4") {
-    if (req.AutoClose) {
-      if (now - UIChatBubbleDelay > 3000 || flagSet()) {
-        pMouseActions.erase(kChatBubbleFlag);
-        UIChatBubbleDelay = now;
-        UIChatBubbleState = "5";
-      }
-    } else {
-      if (label) {
-        label->visible = true;
-        if (label->text != "Tap To Close") label->text = "Tap To Close";
-      }
-      if (now - UIChatBubbleDelay2 > 250 && (Anykey_Down || flagSet())) {
-        pMouseActions.erase(kChatBubbleFlag);
-        UIChatBubbleDelay = now;
-        UIChatBubbleState = "5";
-      }
-    }
+    HoldLine(f);
   } else if (state == "5") {
-    double scale = std::max(0.1, bubble->scaleX - Translate_Increment(0.15));
-    bubble->scaleX = bubble->scaleY = scale;
-    if (scale <= 0.1) {
-      bubble->visible = false;
-      UIChatBubbleState = "6";
-    }
+    ShrinkBubble(f);
   } else if (state == "6") {
-    if (auto marker = pChatBubbleClips.highlighter.lock()) marker->visible = false;
-    if (req.UnlockOptionsMenu) pOptionsMenuLocked = false;
-    if (req.UnlockTouchMap) pLock_UserInput = false;
-    // A tap still pending (made just before a room fade) must not skip the next line.
-    pMouseActions.erase(kChatBubbleFlag);
-    UIChatBubbleTextPointer = 0;
-    pChatBubbleParagraphs.clear();  // its views point into the request
-    UIChatBubbleList.pop_front();
-    UIChatBubbleState = "1";
-    if (UIChatBubbleList.empty() && !pLock_UserInput) ShowAdMob();
+    FinishLine(f);
   }
 }
 

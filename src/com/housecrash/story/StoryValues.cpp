@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/Debug.h"
 #include "platform/NumberText.h"
@@ -21,8 +22,18 @@ std::shared_ptr<pugi::xml_document> ParseStoryText(std::string_view text, std::s
 }
 
 double ToNumber(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);  // one '+' is allowed
-  return hc::parseDecimal(text).value_or(0);
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  if (text.empty()) return 0;
+  if (text.front() == '+') text.remove_prefix(1);  // one '+' is allowed
+  std::optional<double> value = hc::parseDecimal(text);
+  if (!value) {
+    // Rather 0 than a character put nowhere or a state that cannot exist.
+    hc::debug::trace("story", "not a number: '", text, "'");
+    return 0;
+  }
+  return *value;
 }
 
 int32_t ToInt(std::string_view text) {

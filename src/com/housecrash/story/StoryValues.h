@@ -24,8 +24,9 @@ inline bool HasChild(pugi::xml_node node, const char* name) {
   return bool(node.child(name));
 }
 
-// Decimal text as a number. Empty text, or text that is not wholly a number,
-// reads as 0.
+// Decimal text as a number (values of the documents and the saves, world
+// coordinates). Surrounding blanks are ignored; empty text, or text that is
+// not wholly a number, reads as 0.
 double ToNumber(std::string_view text);
 // The same truncated toward zero ("2.9" is 2, "-2.9" is -2) and held to the
 // signed 32-bit range.

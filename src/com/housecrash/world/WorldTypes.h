@@ -1,9 +1,7 @@
 #pragma once
-// Plain records of the world: what a character constructor reads, the
-// companion's walking target, and the conversion of document text to world
-// coordinates.
+// Plain records of the world: what a character constructor reads and the
+// companion's walking target.
 #include <string>
-#include <string_view>
 
 namespace com::housecrash {
 
@@ -36,12 +34,4 @@ struct WaypointRecord {
   double startz = 0;
 };
 
-namespace world {
-
-// A coordinate written as text in the story documents. Surrounding blanks are
-// ignored and empty text reads as 0; text that is not a number also reads as
-// 0 (traced on "world") rather than putting a character nowhere.
-double WorldNumber(std::string_view text);
-
-}  // namespace world
 }  // namespace com::housecrash

@@ -1,4 +1,4 @@
-#include "assets/Synth.h"
+#include "assets/sounds/Synth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "assets/ScreenKit.h"
+#include "assets/screens/ScreenKit.h"
 
 namespace hc::assets::ui {
 namespace {

@@ -1,8 +1,8 @@
 #include <map>
 #include <mutex>
 
-#include "assets/AssetParts.h"
-#include "assets/SoundParts.h"
+#include "assets/LibrarySections.h"
+#include "assets/sounds/SoundDefiners.h"
 
 namespace hc::assets {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "assets/FlatParts.h"
+#include "assets/flat/FlatArt.h"
 
 namespace hc::assets {
 namespace {
@@ -92,44 +92,37 @@ struct Pose {
 class Pen {
  public:
   Pen(ShapeGeometry& g, Matrix m) : g_(g), m_(m) {}
-  Point p(double x, double y) const { return m_.apply({x, y}); }
   double scale() const { return std::sqrt(std::abs(m_.a * m_.d - m_.b * m_.c)); }
 
   void ellipse(double cx, double cy, double rx, double ry, Color c) {
-    g_.fill(ellipsePath(cx, cy, rx, ry), c);
+    g_.fill(Path().ellipse(cx, cy, rx, ry).transform(m_), c);
   }
   void ellipseOutlined(double cx, double cy, double rx, double ry, Color c, Color line, double w) {
-    g_.fillStroke(ellipsePath(cx, cy, rx, ry), c, {line, w * scale()});
+    g_.fillStroke(Path().ellipse(cx, cy, rx, ry).transform(m_), c, {line, w * scale()});
   }
-  void poly(std::initializer_list<Point> pts, Color c) { g_.fill(polyPath(pts), c); }
+  void poly(std::initializer_list<Point> pts, Color c) {
+    g_.fill(Path().polygon(pts).transform(m_), c);
+  }
   void polyOutlined(std::initializer_list<Point> pts, Color c, Color line, double w) {
-    g_.fillStroke(polyPath(pts), c, {line, w * scale()});
+    g_.fillStroke(Path().polygon(pts).transform(m_), c, {line, w * scale()});
   }
   void line(std::initializer_list<Point> pts, Color c, double w) {
     Path path;
-    bool first = true;
-    for (Point q : pts) {
-      Point t = p(q.x, q.y);
-      if (first)
-        path.moveTo(t.x, t.y);
-      else
-        path.lineTo(t.x, t.y);
-      first = false;
-    }
+    for (Point q : pts) path.empty() ? path.moveTo(q.x, q.y) : path.lineTo(q.x, q.y);
+    path.transform(m_);
     g_.stroke(std::move(path), {c, w * scale()});
   }
   void round(double x, double y, double w, double h, double r, Color c, Color line, double lw) {
-    g_.fillStroke(roundPath(x, y, w, h, r), c, {line, lw * scale()});
+    g_.fillStroke(Path().roundRect(x, y, w, h, r).transform(m_), c, {line, lw * scale()});
   }
   void roundFill(double x, double y, double w, double h, double r, Color c) {
-    g_.fill(roundPath(x, y, w, h, r), c);
+    g_.fill(Path().roundRect(x, y, w, h, r).transform(m_), c);
   }
   // A closed shape from a cubic outline: start point, then triples of points.
   void curve(std::initializer_list<Point> pts, Color c) {
     Path path;
     auto it = pts.begin();
-    Point s = p(it->x, it->y);
-    path.moveTo(s.x, s.y);
+    path.moveTo(it->x, it->y);
     ++it;
     while (it != pts.end()) {
       Point a = *it++;
@@ -137,71 +130,13 @@ class Pen {
       Point b = *it++;
       if (it == pts.end()) break;
       Point e = *it++;
-      Point ta = p(a.x, a.y), tb = p(b.x, b.y), te = p(e.x, e.y);
-      path.cubicTo(ta.x, ta.y, tb.x, tb.y, te.x, te.y);
+      path.cubicTo(a.x, a.y, b.x, b.y, e.x, e.y);
     }
-    path.close();
+    path.close().transform(m_);
     g_.fill(std::move(path), c);
   }
 
  private:
-  Path ellipsePath(double cx, double cy, double rx, double ry) const {
-    constexpr double k = 0.5522847498;
-    Path path;
-    Point s = p(cx + rx, cy);
-    path.moveTo(s.x, s.y);
-    auto cub = [&](double ax, double ay, double bx, double by, double ex, double ey) {
-      Point a = p(ax, ay), b = p(bx, by), e = p(ex, ey);
-      path.cubicTo(a.x, a.y, b.x, b.y, e.x, e.y);
-    };
-    cub(cx + rx, cy + k * ry, cx + k * rx, cy + ry, cx, cy + ry);
-    cub(cx - k * rx, cy + ry, cx - rx, cy + k * ry, cx - rx, cy);
-    cub(cx - rx, cy - k * ry, cx - k * rx, cy - ry, cx, cy - ry);
-    cub(cx + k * rx, cy - ry, cx + rx, cy - k * ry, cx + rx, cy);
-    return path.close();
-  }
-  Path polyPath(std::initializer_list<Point> pts) const {
-    Path path;
-    bool first = true;
-    for (Point q : pts) {
-      Point t = p(q.x, q.y);
-      if (first)
-        path.moveTo(t.x, t.y);
-      else
-        path.lineTo(t.x, t.y);
-      first = false;
-    }
-    return path.close();
-  }
-  Path roundPath(double x, double y, double w, double h, double r) const {
-    r = std::min({r, w / 2, h / 2});
-    constexpr double k = 0.5522847498;
-    Path path;
-    auto mv = [&](double ax, double ay) {
-      Point t = p(ax, ay);
-      path.moveTo(t.x, t.y);
-    };
-    auto ln = [&](double ax, double ay) {
-      Point t = p(ax, ay);
-      path.lineTo(t.x, t.y);
-    };
-    auto cub = [&](double ax, double ay, double bx, double by, double ex, double ey) {
-      Point a = p(ax, ay), b = p(bx, by), e = p(ex, ey);
-      path.cubicTo(a.x, a.y, b.x, b.y, e.x, e.y);
-    };
-    double kr = k * r;
-    mv(x + r, y);
-    ln(x + w - r, y);
-    cub(x + w - r + kr, y, x + w, y + r - kr, x + w, y + r);
-    ln(x + w, y + h - r);
-    cub(x + w, y + h - r + kr, x + w - r + kr, y + h, x + w - r, y + h);
-    ln(x + r, y + h);
-    cub(x + r - kr, y + h, x, y + h - r + kr, x, y + h - r);
-    ln(x, y + r);
-    cub(x, y + r - kr, x + r - kr, y, x + r, y);
-    return path.close();
-  }
-
   ShapeGeometry& g_;
   Matrix m_;
 };

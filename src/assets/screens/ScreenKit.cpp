@@ -1,4 +1,4 @@
-#include "assets/ScreenKit.h"
+#include "assets/screens/ScreenKit.h"
 
 #include <cmath>
 

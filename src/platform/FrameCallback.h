@@ -1,12 +1,12 @@
 #pragma once
 // A frame callback owned by an object: registered on the stage by start(),
 // removed by stop() or by the destructor, so an object that goes away can
-// never be called again.
+// never be called again. Every frame callback the game registers is one.
 #include <functional>
 
 #include "platform/Stage.h"
 
-namespace com::housecrash::world {
+namespace hc {
 
 class FrameCallback {
  public:
@@ -17,7 +17,7 @@ class FrameCallback {
 
   // Registers `fn` (first called in the next tick when started during one).
   // A running registration is replaced.
-  void start(hc::Stage& stage, std::function<void()> fn) {
+  void start(Stage& stage, std::function<void()> fn) {
     stop();
     stage_ = &stage;
     id_ = stage.addFrameCallback(std::move(fn));
@@ -30,11 +30,11 @@ class FrameCallback {
     id_ = 0;
   }
   bool running() const { return stage_ != nullptr; }
-  hc::Stage::CallbackId id() const { return id_; }
+  Stage::CallbackId id() const { return id_; }
 
  private:
-  hc::Stage* stage_ = nullptr;
-  hc::Stage::CallbackId id_ = 0;
+  Stage* stage_ = nullptr;
+  Stage::CallbackId id_ = 0;
 };
 
-}  // namespace com::housecrash::world
+}  // namespace hc

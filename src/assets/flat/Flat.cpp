@@ -1,5 +1,5 @@
-#include "assets/AssetParts.h"
-#include "assets/FlatParts.h"
+#include "assets/LibrarySections.h"
+#include "assets/flat/FlatArt.h"
 
 namespace hc::assets {
 namespace {

@@ -1,4 +1,4 @@
-#include "assets/FlatLayout.h"
+#include "assets/flat/FlatLayout.h"
 
 namespace hc::assets::flat {
 namespace {

@@ -12,7 +12,7 @@
 // least 100 px of its fall, so nothing can step past him.
 #include <cmath>
 
-#include "assets/ScreenKit.h"
+#include "assets/screens/ScreenKit.h"
 
 namespace hc::assets::ui {
 namespace {

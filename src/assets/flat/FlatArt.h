@@ -2,7 +2,7 @@
 // Pieces of the flat's library shared between its asset files.
 #include <memory>
 
-#include "assets/FlatLayout.h"
+#include "assets/flat/FlatLayout.h"
 #include "platform/Library.h"
 #include "platform/MovieClip.h"
 #include "platform/Shape.h"

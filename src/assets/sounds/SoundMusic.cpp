@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "assets/SoundParts.h"
-#include "assets/Synth.h"
+#include "assets/sounds/SoundDefiners.h"
+#include "assets/sounds/Synth.h"
 
 namespace hc::assets {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <map>
 
-#include "assets/FlatParts.h"
+#include "assets/flat/FlatArt.h"
 
 namespace hc::assets {
 namespace {
@@ -316,7 +316,7 @@ void books(Art& a, double x, double y, double w, double h) {
   }
 }
 
-void plant(Art& a, const Furniture& f) {
+void drawPlant(Art& a, const Furniture& f) {
   Rect r = f.foot;
   double cx = r.x + r.width / 2, base = r.bottom();
   Color pot = f.variant == 1 ? H(0xd9734e) : f.variant == 2 ? H(0xeeeeee) : H(0x7a5c8e);
@@ -364,465 +364,584 @@ void bed(Art& a, const Furniture& f, Color blanket, Color sheet) {
   }
 }
 
-void drawFurniture(Art& a, const Furniture& f) {
+void drawRug(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  Color c = std::array<Color, 10>{
+      H(0xb5524a), H(0x4a6fa5), H(0x8a5a9e), H(0xd9a441), H(0x5f8a5c),
+      H(0xc96a8a), H(0xa8553a), H(0x4e9aa3), H(0x2e2b4f), H(0x6b8e3a)}[f.variant % 10];
+  a.round(r.x, r.y, r.width, r.height, 10, c);
+  rugBorder(a, r, c);
+}
+
+void drawCouch(Art& a, const Furniture& f) {
   Rect r = f.foot;
   double h = f.height;
-  double topY = r.y - h;  // back edge of the top face
-  double frontTop = r.bottom() - h;
-  switch (f.kind) {
-    case Kind::Rug: {
-      Color c = std::array<Color, 10>{H(0xb5524a), H(0x4a6fa5), H(0x8a5a9e), H(0xd9a441),
-                                      H(0x5f8a5c), H(0xc96a8a), H(0xa8553a), H(0x4e9aa3),
-                                      H(0x2e2b4f), H(0x6b8e3a)}[f.variant % 10];
-      a.round(r.x, r.y, r.width, r.height, 10, c);
-      rugBorder(a, r, c);
-      break;
-    }
-    case Kind::Couch: {
-      Color c = H(0x6d4c9e), cs = shade(c, 0.8);
-      if (f.variant == 1) {
-        a.box({r.x, r.y, 16, r.height}, h + 22, shade(c, 1.1), cs);
-        a.box({r.x + 16, r.y + 14, r.width - 16, r.height - 28}, h - 12, shade(c, 1.2), c);
-        a.box({r.x + 12, r.y, r.width - 12, 14}, h + 2, shade(c, 1.1), cs);
-        a.box({r.x + 12, r.bottom() - 14, r.width - 12, 14}, h + 2, shade(c, 1.1), cs);
-        for (double y = r.y + 14 + (r.height - 28) / 3; y < r.bottom() - 20;
-             y += (r.height - 28) / 3)
-          a.line(r.x + 18, y - h + 12, r.right() - 2, y - h + 12, cs, 1.5);
-      } else {
-        Color c2 = H(0x3d7fa8), c2s = shade(c2, 0.8);
-        // Seen from behind: the backrest towards the viewer.
-        a.box({r.x + 12, r.y, r.width - 24, r.height - 16}, h - 14, shade(c2, 1.2), c2);
-        a.box({r.x, r.y, 12, r.height}, h, shade(c2, 1.1), c2s);
-        a.box({r.right() - 12, r.y, 12, r.height}, h, shade(c2, 1.1), c2s);
-        a.round(r.x + 20, r.y - h + 4, 20, 12, 4, H(0xf2b705));
-        a.round(r.x + r.width - 46, r.y - h + 6, 22, 11, 4, H(0xff7f50));
-        // The backrest, seen from behind: padded panels and a rounded top.
-        double bt = r.bottom() - 16 - (h + 12);
-        a.roundLine(r.x + 6, bt - 4, r.width - 12, 20, 8, shade(c2, 1.15), c2s, 1.2);
-        a.roundLine(r.x + 8, bt + 8, r.width - 16, r.bottom() - bt - 10, 4, c2, c2s, 1.2);
-        for (double sx = r.x + 8 + (r.width - 16) / 3; sx < r.right() - 12;
-             sx += (r.width - 16) / 3)
-          a.line(sx, bt + 12, sx, r.bottom() - 6, c2s, 1.5);
-        a.rect(r.x + 14, r.bottom() - 8, 6, 8, kDarkWood);
-        a.rect(r.right() - 20, r.bottom() - 8, 6, 8, kDarkWood);
-      }
-      break;
-    }
-    case Kind::Armchair: {
-      Color c = H(0xb5524a);
-      a.box({r.x, r.y, r.width, 12}, h + 22, shade(c, 1.1), shade(c, 0.85));
-      a.box({r.x + 8, r.y + 12, r.width - 16, r.height - 12}, h - 12, shade(c, 1.2), c);
-      a.box({r.x, r.y + 8, 10, r.height - 8}, h, shade(c, 1.1), shade(c, 0.85));
-      a.box({r.right() - 10, r.y + 8, 10, r.height - 8}, h, shade(c, 1.1), shade(c, 0.85));
-      break;
-    }
-    case Kind::CoffeeTable:
-    case Kind::DiningTable:
-    case Kind::Desk:
-    case Kind::SideTable: {
-      Color top = f.kind == Kind::CoffeeTable ? H(0xbfe3ea, 0.9)
-                  : f.kind == Kind::Desk      ? (f.variant == 1 ? H(0xf4f1e8) : H(0xc69c6d))
-                                              : H(0xa87b51);
-      for (double lx : {r.x + 4, r.right() - 8}) {
-        a.rect(lx, r.y - h + 6, 4, h - 6, kDarkWood);
-        a.rect(lx, frontTop + 6, 4, h - 6, kDarkWood);
-      }
-      a.box({r.x, r.y, r.width, r.height}, h, top, shade(top, 0.8));
-      a.g.fill(Path().rect(r.x, frontTop, r.width, 6), shade(kWood, 0.9));
-      if (f.kind == Kind::Desk) {
-        double mx = r.x + r.width * 0.35;
-        a.rectLine(mx, topY - 30, 46, 32, kInk, H(0x000000));
-        a.rect(mx + 3, topY - 27, 40, 24, f.variant == 2 ? H(0xff8fc7) : H(0x4fc3f7));
-        a.rect(mx + 20, topY + 2, 6, 6, kInk);
-        a.round(r.x + 8, topY + 6, 24, 10, 2, H(0xeeeeee));
-      } else if (f.kind == Kind::DiningTable) {
-        for (double px : {r.x + 25, r.x + r.width / 2, r.right() - 25}) {
-          a.ellipseLine(px, topY + r.height / 2, 12, 7, kWhite, H(0xcccccc), 1);
-          a.ellipse(px, topY + r.height / 2, 6, 3.5, H(0xf2b705));
-        }
-        a.poly({{r.x + 50, topY + 30}, {r.x + 62, topY + 28}, {r.x + 60, topY + 46}}, H(0xd7263d));
-      } else if (f.kind == Kind::SideTable) {
-        if (f.variant == 0) {
-          a.ellipse(r.x + r.width / 2, topY + 4, 7, 3, H(0x4e9aa3));
-          a.round(r.x + r.width / 2 - 5, topY - 14, 10, 18, 4, H(0x4e9aa3));
-          a.ellipse(r.x + r.width / 2 - 3, topY - 18, 5, 5, H(0xff7f50));
-          a.ellipse(r.x + r.width / 2 + 4, topY - 20, 5, 5, H(0xf2b705));
-        }
-      } else {
-        a.round(r.x + 12, topY + 8, 20, 14, 3, H(0x3a3a46));
-        a.ellipse(r.right() - 22, topY + 16, 8, 5, H(0xd7263d));
-      }
-      break;
-    }
-    case Kind::TvStand: {
-      a.box(r, h, shade(kDarkWood, 1.2), kDarkWood);
-      double tw = r.width - 20;
-      a.rectLine(r.x + 10, topY - 52, tw, 52, kInk, H(0x000000));
-      a.rect(r.x + 14, topY - 48, tw - 8, 42, f.variant == 1 ? H(0x6cf06c) : H(0x3d8bfd));
-      a.poly({{r.x + 14, topY - 48}, {r.x + 14 + tw * 0.4, topY - 48}, {r.x + 14, topY - 20}},
-             H(0xffffff, 0.25));
-      a.rect(r.x + r.width / 2 - 6, topY, 12, 8, kInk);
-      a.rect(r.x + 12, frontTop + 8, r.width / 2 - 16, h - 14, shade(kDarkWood, 0.8));
-      a.rect(r.x + r.width / 2 + 4, frontTop + 8, r.width / 2 - 16, h - 14, shade(kDarkWood, 0.8));
-      if (f.variant == 1) a.round(r.x + 20, topY + 4, 30, 10, 3, H(0xf4f4f4));
-      break;
-    }
-    case Kind::Bookshelf: {
-      Color c = f.variant == 2 ? H(0xf4f1e8) : kWood;
-      a.box(r, h, shade(c, 1.15), c);
-      int shelves = 4;
-      double sh = (h - 8) / shelves;
-      for (int i = 0; i < shelves; ++i) {
-        double y = frontTop + 4 + i * sh;
-        a.rect(r.x + 4, y, r.width - 8, sh - 4, shade(c, 0.6));
-        books(a, r.x + 4, y, r.width - 8, sh - 4);
-      }
-      break;
-    }
-    case Kind::Stereo: {
-      a.box(r, h, H(0x3a3a46), H(0x2b2b33));
-      a.rectLine(r.x + 6, frontTop + 6, r.width - 12, 10, H(0x111111), H(0x555555), 1);
-      a.rect(r.x + 10, frontTop + 9, 16, 4, H(0x6cf06c));
-      for (double sx : {r.x + 4, r.right() - 24}) {
-        a.rectLine(sx, topY - 46, 20, 46, H(0x24242c), H(0x000000), 1);
-        a.ellipse(sx + 10, topY - 33, 7, 7, H(0x55556a));
-        a.ellipse(sx + 10, topY - 12, 5, 5, H(0x55556a));
-      }
-      a.ellipse(r.x + r.width / 2, topY + 8, 10, 4, H(0x111111));
-      break;
-    }
-    case Kind::Plant:
-      plant(a, f);
-      break;
-    case Kind::Bench:
-    case Kind::ShoeRack: {
-      Color c = f.variant == 1 ? H(0x6d5a80) : kWood;
-      a.box(r, h, shade(c, 1.15), c);
-      if (f.kind == Kind::ShoeRack) {
-        a.rect(r.x + 4, frontTop + 6, r.width - 8, h - 10, shade(c, 0.55));
-        for (double sx = r.x + 8; sx < r.right() - 18; sx += 22) {
-          a.round(sx, r.bottom() - 12, 16, 7, 3, kBookColors[int(sx) % 6]);
-          a.round(sx + 2, frontTop + 8, 14, 6, 3, kBookColors[(int(sx) + 2) % 6]);
-        }
-      } else {
-        a.round(r.x + 4, topY + 2, r.width - 8, r.height - 4, 4, H(0xd9a441));
-      }
-      break;
-    }
-    case Kind::CoatRack: {
-      if (f.variant == 0) {
-        a.box(r, h, shade(kWood, 1.15), kWood);
-        a.line(r.x + r.width / 2, frontTop + 4, r.x + r.width / 2, r.bottom() - 4, kDarkWood, 1.5);
-        a.ellipse(r.x + r.width / 2 - 6, frontTop + h / 2, 2, 2, H(0xf2c14e));
-        a.ellipse(r.x + r.width / 2 + 6, frontTop + h / 2, 2, 2, H(0xf2c14e));
-        a.round(r.x + 10, topY - 10, 26, 14, 5, H(0x2e86de));
-        a.round(r.x + 44, topY - 6, 22, 10, 5, H(0xd7263d));
-      } else {
-        double cx = r.x + r.width / 2, base = r.bottom() - 6;
-        a.ellipse(cx, base, r.width / 2 - 2, 5, kDarkWood);
-        a.line(cx, base, cx, base - h, kDarkWood, 4);
-        a.poly({{cx - 3, base - h + 10},
-                {cx - 16, base - h + 20},
-                {cx - 14, base - h + 62},
-                {cx - 2, base - h + 60}},
-               H(0x8e4fc7));
-        a.poly({{cx + 3, base - h + 12},
-                {cx + 15, base - h + 18},
-                {cx + 13, base - h + 55},
-                {cx + 2, base - h + 52}},
-               H(0xf08a24));
-        a.ellipse(cx, base - h, 5, 4, kDarkWood);
-      }
-      break;
-    }
-    case Kind::Lamp: {
-      double cx = r.x + r.width / 2, base = r.bottom() - 6;
-      a.ellipse(cx, base, 11, 4, kInk);
-      a.line(cx, base, cx, base - h + 20, kInk, 3);
-      a.poly({{cx - 9, base - h},
-              {cx + 9, base - h},
-              {cx + 15, base - h + 22},
-              {cx - 15, base - h + 22}},
-             H(0xf7e9a0));
-      a.ellipse(cx, base - h + 30, 26, 10, H(0xfff4b0, 0.25));
-      break;
-    }
-    case Kind::Cabinet:
-    case Kind::Wardrobe:
-    case Kind::Dresser:
-    case Kind::Counter:
-    case Kind::Pantry: {
-      Color c = f.kind == Kind::Counter  ? (f.variant ? H(0x7fb3d5) : H(0x7fb3d5))
-                : f.kind == Kind::Pantry ? H(0xe8d8b8)
-                : f.variant == 1         ? H(0xf4f1e8)
-                : f.variant == 2         ? H(0x8a6a9e)
-                : f.variant == 3         ? H(0x5b4a3a)
-                                         : kWood;
-      Color top = f.kind == Kind::Counter ? H(0xe8e4dc) : shade(c, 1.15);
-      a.box(r, h, top, c);
-      if (f.kind == Kind::Dresser) {
-        double dh = (h - 8) / 3;
-        for (int i = 0; i < 3; ++i) {
-          a.rectLine(r.x + 4, frontTop + 4 + i * dh, r.width - 8, dh - 3, shade(c, 1.05),
-                     shade(c, 0.6), 1);
-          a.round(r.x + r.width / 2 - 6, frontTop + 4 + i * dh + dh / 2 - 3, 12, 4, 2, H(0xf2c14e));
-        }
-        if (f.variant == 1) {  // the jewelry box
-          a.roundLine(r.x + r.width / 2 - 12, topY + 4, 24, 14, 3, H(0x8e2b4b), H(0x5a1a30), 1);
-          a.rect(r.x + r.width / 2 - 12, topY + 8, 24, 2, H(0xf2c14e));
-        }
-        if (f.variant == 2)
-          a.ellipseLine(r.x + r.width / 2, topY - 22, 18, 22, H(0xd9eef5), H(0xf2c14e), 3);
-      } else if (f.kind == Kind::Counter) {
-        for (double dx = r.x + 4; dx < r.right() - 30; dx += 40) {
-          a.rectLine(dx, frontTop + 10, 36, h - 14, shade(c, 1.05), shade(c, 0.65), 1);
-          a.round(dx + 16, frontTop + 14, 6, 3, 1.5, kMetal);
-        }
-        a.rect(r.x, frontTop, r.width, 8, H(0xd8d2c4));
-        a.round(r.x + 30, topY + 6, 24, 16, 3, H(0xf2b705));
-        a.ellipse(r.x + 80, topY + 14, 8, 5, kWhite);
-      } else if (f.kind == Kind::Pantry) {
-        for (int i = 0; i < 4; ++i) {
-          double y = topY + 10 + i * 22;
-          a.rect(r.x, y + 16, r.width, 3, kDarkWood);
-          for (double cy = r.x + 3; cy < r.right() - 6; cy += 8)
-            a.round(cy, y + 4, 6, 12, 2, kBookColors[(int(cy) + i) % 6]);
-        }
-      } else {
-        bool tall = h > 100;
-        double half = r.width / 2;
-        a.rect(r.x + 3, frontTop + 4, half - 4, h - 8, shade(c, 1.05));
-        a.rect(r.x + half + 1, frontTop + 4, half - 4, h - 8, shade(c, 1.05));
-        a.line(r.x + half, frontTop + 4, r.x + half, r.bottom() - 4, shade(c, 0.5), 1.5);
-        a.round(r.x + half - 6, frontTop + h * (tall ? 0.45 : 0.3), 3, 12, 1.5, H(0xf2c14e));
-        a.round(r.x + half + 3, frontTop + h * (tall ? 0.45 : 0.3), 3, 12, 1.5, H(0xf2c14e));
-      }
-      break;
-    }
-    case Kind::Bed:
-      bed(a, f,
-          std::array<Color, 4>{H(0x4a6fa5), H(0xd9534f), H(0xf2b705), H(0x7a3b8e)}[f.variant % 4],
-          H(0xf4f4f4));
-      break;
-    case Kind::Daybed:
-      bed(a, {Kind::Bed, r, h, true, 0}, H(0xff8fc7), H(0xfde2ec));
-      break;
-    case Kind::BunkBed: {
-      Color frame = H(0x4a6fa5);
-      a.box({r.x, r.y, r.width, 8}, h, shade(frame, 1.1), frame);
-      Rect low{r.x + 4, r.y + 8, r.width - 8, r.height - 8};
-      a.box(low, 32, H(0xf4f4f4), H(0xdddddd));
-      a.rect(low.x, low.y - 32 + 24, low.width, low.height - 24, H(0x5fb35f));
-      a.rect(low.x, low.bottom() - 34, low.width, 62 - 34, H(0x3f8f3f));
-      // The top bunk floats on its posts: its mattress slab, not a box to the floor.
-      a.rect(r.x, r.bottom() - h, 6, h, frame);
-      a.rect(r.right() - 6, r.bottom() - h, 6, h, frame);
-      double up = h - 10;
-      Rect t{r.x + 4, r.y + 8, r.width - 8, r.height - 8};
-      a.rectLine(t.x, t.y - up, t.width, t.height, H(0xf4f4f4), shade(frame, 0.6), 1.2);
-      a.rect(t.x, t.y - up + 22, t.width, t.height - 22, H(0xf08a24));
-      a.round(t.x + 6, t.y - up + 3, 30, 14, 5, kWhite);
-      a.rectLine(t.x, t.bottom() - up, t.width, 14, frame, shade(frame, 0.6), 1.2);
-      for (double ly = r.bottom() - h + 16; ly < r.bottom() - 8; ly += 14)
-        a.line(r.right() - 18, ly, r.right() - 6, ly, frame, 2);
-      break;
-    }
-    case Kind::Nightstand: {
-      Color c = f.variant == 1 ? H(0xf4f1e8) : f.variant == 2 ? H(0x5b4a3a) : kWood;
-      a.box(r, h, shade(c, 1.15), c);
-      a.rectLine(r.x + 4, frontTop + 5, r.width - 8, h / 2 - 4, shade(c, 1.05), shade(c, 0.6), 1);
-      a.ellipse(r.x + r.width / 2, frontTop + 5 + h / 4, 2, 2, H(0xf2c14e));
-      double cx = r.x + r.width / 2;
-      a.rect(cx - 2, topY - 14, 4, 16, kInk);
-      a.poly({{cx - 7, topY - 26}, {cx + 7, topY - 26}, {cx + 10, topY - 12}, {cx - 10, topY - 12}},
-             H(0xf7e9a0));
-      break;
-    }
-    case Kind::Vanity: {
-      Color c = f.variant == 1 ? H(0xf6d6e4) : H(0xf4f1e8);
-      a.box(r, h, shade(c, 1.1), c);
-      a.ellipseLine(r.x + r.width / 2, topY - 28, 22, 26, H(0xd9eef5), H(0xd9a441), 3);
-      a.poly({{r.x + r.width / 2 - 16, topY - 40},
-              {r.x + r.width / 2 - 2, topY - 48},
-              {r.x + r.width / 2 - 14, topY - 22}},
-             H(0xffffff, 0.6));
-      for (int i = 0; i < 4; ++i)
-        a.round(r.x + 8 + i * 9, topY + 4 - (i % 2) * 4, 6, 12 + (i % 2) * 4, 2,
-                kBookColors[(i + 3) % 6]);
-      a.rect(r.x + 4, frontTop + 6, r.width - 8, 8, shade(c, 0.9));
-      break;
-    }
-    case Kind::ToyChest: {
-      Color c = H(0x3fa34d);
-      a.box(r, h, shade(c, 1.15), c);
-      a.rect(r.x, frontTop + 6, r.width, 4, H(0xf2b705));
-      a.poly({{r.x + r.width / 2, frontTop + 14},
-              {r.x + r.width / 2 + 5, frontTop + 24},
-              {r.x + r.width / 2 - 5, frontTop + 24}},
-             H(0xf2b705));
-      a.ellipse(r.x + 12, topY + 2, 6, 6, H(0xd7263d));
-      break;
-    }
-    case Kind::Altar: {
-      Color cloth = H(0x4b1f6b);
-      a.box(r, h, shade(cloth, 1.3), cloth);
-      a.ellipseLine(r.x + r.width / 2, topY + r.height / 2, r.width / 2 - 6, r.height / 3,
-                    shade(cloth, 1.3), H(0xf2c14e), 1.5);
-      for (double cy : {topY + 10, topY + r.height - 12}) {
-        a.rect(r.x + 8, cy - 16, 5, 16, H(0xf4f1e8));
-        a.ellipse(r.x + 10.5, cy - 19, 2.5, 4, H(0xffb703));
-        a.rect(r.right() - 14, cy - 16, 5, 16, H(0xf4f1e8));
-        a.ellipse(r.right() - 11.5, cy - 19, 2.5, 4, H(0xffb703));
-      }
-      a.ellipse(r.x + r.width / 2, topY + r.height / 2 - 6, 7, 6, H(0xeeeeee));
-      a.ellipse(r.x + r.width / 2 - 2.5, topY + r.height / 2 - 6, 1.6, 1.8, kInk);
-      a.ellipse(r.x + r.width / 2 + 2.5, topY + r.height / 2 - 6, 1.6, 1.8, kInk);
-      break;
-    }
-    case Kind::HotTub: {
-      Color rim = H(0xe8dcc8);
-      a.g.fillStroke(Path().roundRect(r.x, topY, r.width, r.height, 22), rim,
-                     {shade(rim, 0.6), 1.5});
-      a.g.fillStroke(Path().roundRect(r.x, frontTop, r.width, h, 10), shade(rim, 0.85),
-                     {shade(rim, 0.6), 1.5});
-      a.round(r.x + 12, topY + 10, r.width - 24, r.height - 22, 16, H(0x4fc3f7));
-      for (int i = 0; i < 9; ++i)
-        a.ellipse(r.x + 24 + (i * 37) % int(r.width - 40),
-                  topY + 20 + (i * 23) % int(r.height - 40), 4, 2.5, H(0xffffff, 0.7));
-      break;
-    }
-    case Kind::Toilet: {
-      double cx = r.x + r.width / 2;
-      double bowlY = r.y + 14 + (r.height - 14) / 2 - h + 10;
-      a.box({r.x + 4, r.y, r.width - 8, 12}, h + 24, H(0xffffff), H(0xeeeeee));
-      a.poly({{cx - r.width / 2 + 8, bowlY},
-              {cx + r.width / 2 - 8, bowlY},
-              {cx + 8, r.bottom() - 2},
-              {cx - 8, r.bottom() - 2}},
-             H(0xe6e6e6));
-      a.ellipseLine(cx, bowlY, r.width / 2 - 3, (r.height - 14) / 2, H(0xffffff), H(0xbbbbbb), 1.5);
-      a.ellipse(cx, bowlY + 1, r.width / 2 - 9, (r.height - 14) / 2 - 5,
-                f.variant == 1 ? H(0x8fd3e0) : H(0xbfe8f0));
-      a.round(cx - 6, r.y - h - 20, 12, 4, 2, kMetal);
-      break;
-    }
-    case Kind::Sink: {
-      Color c = f.variant == 2 ? H(0x7fb3d5) : H(0xf4f4f4);
-      a.box(r, h, H(0xe8e4dc), c);
-      bool side = r.height > r.width;
-      double cx = r.x + r.width / 2, cy = topY + r.height / 2;
-      a.ellipseLine(cx, cy, side ? r.width / 2 - 8 : 18, side ? 24 : r.height / 2 - 5, kWhite,
-                    H(0xaaaaaa), 1.5);
-      a.ellipse(cx, cy, side ? r.width / 2 - 13 : 12, side ? 18 : r.height / 2 - 9, H(0xbfe8f0));
-      a.rect(side ? r.right() - 8 : cx - 2, side ? cy - 2 : topY - 6, side ? 6 : 4, side ? 4 : 10,
-             kMetal);
-      if (f.variant == 2)
-        for (int i = 0; i < 3; ++i)
-          a.ellipseLine(cx, cy + 34 + i * 4, 11, 5, kWhite, H(0xbbbbbb), 1);
-      break;
-    }
-    case Kind::Stove: {
-      a.box(r, h, H(0x3a3a46), H(0xdedede));
-      for (int i = 0; i < 4; ++i)
-        a.ellipseLine(r.x + 20 + (i % 2) * 40, topY + 12 + (i / 2) * 16, 10, 5, H(0x222222),
-                      H(0x777777), 1.5);
-      a.rectLine(r.x + 8, frontTop + 10, r.width - 16, h - 16, H(0x2b2b33), H(0x777777), 1.5);
-      a.rect(r.x + 14, frontTop + 8, r.width - 28, 3, kMetal);
-      a.round(r.x + 44, topY + 2, 26, 12, 4, H(0x555555));
-      break;
-    }
-    case Kind::Fridge: {
-      Color c = H(0xeef2f5);
-      a.box(r, h, shade(c, 1.05), c);
-      a.line(r.x + 2, frontTop + h * 0.38, r.right() - 2, frontTop + h * 0.38, H(0xaab4be), 2);
-      a.round(r.x + 8, frontTop + 12, 4, 24, 2, kMetal);
-      a.round(r.x + 8, frontTop + h * 0.38 + 10, 4, 30, 2, kMetal);
-      a.ellipse(r.x + 40, frontTop + 20, 5, 5, H(0xd7263d));
-      a.rect(r.x + 52, frontTop + 58, 14, 18, H(0xf2b705));
-      a.ellipse(r.x + 60, frontTop + 30, 4, 4, H(0x2e86de));
-      break;
-    }
-    case Kind::Trash:
-      bin(a, r, h,
-          f.variant == 2   ? H(0x5a6b5a)
-          : f.variant == 1 ? H(0xdddddd)
-                           : H(0x7a8a99),
-          H(0x55626e));
-      a.round(r.x + 6, r.bottom() - h - 8, 10, 6, 2, H(0xf2b705));
-      break;
-    case Kind::Recycling:
-      bin(a, r, h, H(0x2e86de), H(0x1f5f9e));
-      a.ellipseLine(r.x + r.width / 2, r.bottom() - h / 2, 8, 8, H(0x2e86de), kWhite, 2);
-      break;
-    case Kind::Laundry:
-      bin(a, r, h, H(0xd9b27a), H(0xb08850));
-      a.ellipse(r.x + r.width / 2 - 8, r.bottom() - h - 3, 10, 6, H(0xff8fc7));
-      a.ellipse(r.x + r.width / 2 + 8, r.bottom() - h - 5, 10, 6, H(0x4fc3f7));
-      break;
-    case Kind::Keg: {
-      a.ellipseLine(r.x + r.width / 2, r.bottom() - 8, r.width / 2, 10, H(0x4e9aa3),
-                    shade(kMetal, 0.6));
-      a.roundLine(r.x + 8, r.bottom() - h, r.width - 16, h - 6, 6, kMetal, shade(kMetal, 0.6));
-      a.rect(r.x + 8, r.bottom() - h + 10, r.width - 16, 3, shade(kMetal, 0.8));
-      a.rect(r.x + 8, r.bottom() - 18, r.width - 16, 3, shade(kMetal, 0.8));
-      a.rect(r.x + r.width / 2 - 3, r.bottom() - h - 8, 6, 8, kInk);
-      break;
-    }
-    case Kind::Arcade: {
-      Color c = H(0x8e2bd9);
-      a.box(r, h, shade(c, 1.2), c);
-      a.rectLine(r.x + 8, frontTop + 10, r.width - 16, 14, H(0xffe066), H(0x000000), 1);
-      a.rectLine(r.x + 8, frontTop + 30, r.width - 16, 34, kInk, H(0x000000), 1);
-      a.rect(r.x + 12, frontTop + 34, r.width - 24, 26, H(0x3df2c4));
-      for (int i = 0; i < 4; ++i)
-        a.rect(r.x + 16 + i * 9, frontTop + 50 - (i * 7) % 14, 5, 5, H(0xff4fa3));
-      a.rectLine(r.x + 4, frontTop + 68, r.width - 8, 10, shade(c, 0.7), H(0x000000), 1);
-      a.ellipse(r.x + 18, frontTop + 72, 3, 3, H(0xd7263d));
-      a.ellipse(r.x + 40, frontTop + 72, 3, 3, H(0xf2b705));
-      a.ellipse(r.x + 50, frontTop + 72, 3, 3, H(0x2e86de));
-      break;
-    }
-    case Kind::PoolTable: {
-      for (double lx : {r.x + 10, r.right() - 18}) a.rect(lx, frontTop + 8, 8, h - 8, kDarkWood);
-      a.g.fillStroke(Path().rect(r.x, topY, r.width, r.height), kDarkWood, {H(0x3a2414), 1.5});
-      a.rect(r.x, frontTop, r.width, 10, shade(kDarkWood, 0.85));
-      a.rect(r.x + 8, topY + 6, r.width - 16, r.height - 12, H(0x2e8b57));
-      for (double px : {r.x + 8, r.x + r.width / 2, r.right() - 8})
-        for (double py : {topY + 6, topY + r.height - 6}) a.ellipse(px, py, 4, 3, kInk);
-      const Color balls[] = {kWhite,      H(0xd7263d), H(0xf2b705),
-                             H(0x2e86de), H(0x111111), H(0x8e4fc7)};
-      for (int i = 0; i < 6; ++i)
-        a.ellipse(r.x + 40 + i * 19 + (i % 2) * 6, topY + 22 + (i * 11) % 28, 4, 4, balls[i]);
-      a.line(r.x + 20, topY + r.height - 4, r.x + 110, topY + 20, H(0xe0c090), 3);
-      break;
-    }
-    case Kind::BeanBag: {
-      Color c = f.variant == 1 ? H(0x2ec4b6) : H(0xff7f50);
-      a.ellipse(r.x + r.width / 2, r.bottom() - 14, r.width / 2, 16, shade(c, 0.8));
-      a.ellipse(r.x + r.width / 2, r.bottom() - 22, r.width / 2 - 6, 14, c);
-      a.ellipse(r.x + r.width / 2 - 6, r.bottom() - 26, 10, 5, shade(c, 1.25));
-      break;
-    }
-    case Kind::Magazines: {
-      a.box(r, h, shade(kWood, 1.15), kWood);
-      for (int i = 0; i < 4; ++i)
-        a.rect(r.x + 4 + i * 8, topY - 12 + (i % 2) * 4, 7, 18, kBookColors[(i + 1) % 6]);
-      break;
-    }
-    case Kind::Mirror: {
-      // A tall standing mirror.
-      a.rect(r.x + 8, r.bottom() - 8, r.width - 16, 6, kDarkWood);
-      a.roundLine(r.x + 6, r.bottom() - h, r.width - 12, h - 6, 10, H(0xd9eef5), H(0xd9a441), 3);
-      a.poly({{r.x + 14, r.bottom() - h + 14},
-              {r.x + 30, r.bottom() - h + 8},
-              {r.x + 14, r.bottom() - h + 50}},
-             H(0xffffff, 0.6));
-      break;
-    }
-    default:
-      a.box(r, h, shade(kWood, 1.15), kWood);
-      break;
+  Color c = H(0x6d4c9e), cs = shade(c, 0.8);
+  if (f.variant == 1) {
+    a.box({r.x, r.y, 16, r.height}, h + 22, shade(c, 1.1), cs);
+    a.box({r.x + 16, r.y + 14, r.width - 16, r.height - 28}, h - 12, shade(c, 1.2), c);
+    a.box({r.x + 12, r.y, r.width - 12, 14}, h + 2, shade(c, 1.1), cs);
+    a.box({r.x + 12, r.bottom() - 14, r.width - 12, 14}, h + 2, shade(c, 1.1), cs);
+    for (double y = r.y + 14 + (r.height - 28) / 3; y < r.bottom() - 20; y += (r.height - 28) / 3)
+      a.line(r.x + 18, y - h + 12, r.right() - 2, y - h + 12, cs, 1.5);
+  } else {
+    Color c2 = H(0x3d7fa8), c2s = shade(c2, 0.8);
+    // Seen from behind: the backrest towards the viewer.
+    a.box({r.x + 12, r.y, r.width - 24, r.height - 16}, h - 14, shade(c2, 1.2), c2);
+    a.box({r.x, r.y, 12, r.height}, h, shade(c2, 1.1), c2s);
+    a.box({r.right() - 12, r.y, 12, r.height}, h, shade(c2, 1.1), c2s);
+    a.round(r.x + 20, r.y - h + 4, 20, 12, 4, H(0xf2b705));
+    a.round(r.x + r.width - 46, r.y - h + 6, 22, 11, 4, H(0xff7f50));
+    // The backrest, seen from behind: padded panels and a rounded top.
+    double bt = r.bottom() - 16 - (h + 12);
+    a.roundLine(r.x + 6, bt - 4, r.width - 12, 20, 8, shade(c2, 1.15), c2s, 1.2);
+    a.roundLine(r.x + 8, bt + 8, r.width - 16, r.bottom() - bt - 10, 4, c2, c2s, 1.2);
+    for (double sx = r.x + 8 + (r.width - 16) / 3; sx < r.right() - 12; sx += (r.width - 16) / 3)
+      a.line(sx, bt + 12, sx, r.bottom() - 6, c2s, 1.5);
+    a.rect(r.x + 14, r.bottom() - 8, 6, 8, kDarkWood);
+    a.rect(r.right() - 20, r.bottom() - 8, 6, 8, kDarkWood);
   }
+}
+
+void drawArmchair(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  Color c = H(0xb5524a);
+  a.box({r.x, r.y, r.width, 12}, h + 22, shade(c, 1.1), shade(c, 0.85));
+  a.box({r.x + 8, r.y + 12, r.width - 16, r.height - 12}, h - 12, shade(c, 1.2), c);
+  a.box({r.x, r.y + 8, 10, r.height - 8}, h, shade(c, 1.1), shade(c, 0.85));
+  a.box({r.right() - 10, r.y + 8, 10, r.height - 8}, h, shade(c, 1.1), shade(c, 0.85));
+}
+
+void drawTable(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double topY = f.foot.y - f.height;  // back edge of the top face
+  double frontTop = f.foot.bottom() - f.height;
+  Color top = f.kind == Kind::CoffeeTable ? H(0xbfe3ea, 0.9)
+              : f.kind == Kind::Desk      ? (f.variant == 1 ? H(0xf4f1e8) : H(0xc69c6d))
+                                          : H(0xa87b51);
+  for (double lx : {r.x + 4, r.right() - 8}) {
+    a.rect(lx, r.y - h + 6, 4, h - 6, kDarkWood);
+    a.rect(lx, frontTop + 6, 4, h - 6, kDarkWood);
+  }
+  a.box({r.x, r.y, r.width, r.height}, h, top, shade(top, 0.8));
+  a.g.fill(Path().rect(r.x, frontTop, r.width, 6), shade(kWood, 0.9));
+  if (f.kind == Kind::Desk) {
+    double mx = r.x + r.width * 0.35;
+    a.rectLine(mx, topY - 30, 46, 32, kInk, H(0x000000));
+    a.rect(mx + 3, topY - 27, 40, 24, f.variant == 2 ? H(0xff8fc7) : H(0x4fc3f7));
+    a.rect(mx + 20, topY + 2, 6, 6, kInk);
+    a.round(r.x + 8, topY + 6, 24, 10, 2, H(0xeeeeee));
+  } else if (f.kind == Kind::DiningTable) {
+    for (double px : {r.x + 25, r.x + r.width / 2, r.right() - 25}) {
+      a.ellipseLine(px, topY + r.height / 2, 12, 7, kWhite, H(0xcccccc), 1);
+      a.ellipse(px, topY + r.height / 2, 6, 3.5, H(0xf2b705));
+    }
+    a.poly({{r.x + 50, topY + 30}, {r.x + 62, topY + 28}, {r.x + 60, topY + 46}}, H(0xd7263d));
+  } else if (f.kind == Kind::SideTable) {
+    if (f.variant == 0) {
+      a.ellipse(r.x + r.width / 2, topY + 4, 7, 3, H(0x4e9aa3));
+      a.round(r.x + r.width / 2 - 5, topY - 14, 10, 18, 4, H(0x4e9aa3));
+      a.ellipse(r.x + r.width / 2 - 3, topY - 18, 5, 5, H(0xff7f50));
+      a.ellipse(r.x + r.width / 2 + 4, topY - 20, 5, 5, H(0xf2b705));
+    }
+  } else {
+    a.round(r.x + 12, topY + 8, 20, 14, 3, H(0x3a3a46));
+    a.ellipse(r.right() - 22, topY + 16, 8, 5, H(0xd7263d));
+  }
+}
+
+void drawTvStand(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double topY = f.foot.y - f.height;  // back edge of the top face
+  double frontTop = f.foot.bottom() - f.height;
+  a.box(r, h, shade(kDarkWood, 1.2), kDarkWood);
+  double tw = r.width - 20;
+  a.rectLine(r.x + 10, topY - 52, tw, 52, kInk, H(0x000000));
+  a.rect(r.x + 14, topY - 48, tw - 8, 42, f.variant == 1 ? H(0x6cf06c) : H(0x3d8bfd));
+  a.poly({{r.x + 14, topY - 48}, {r.x + 14 + tw * 0.4, topY - 48}, {r.x + 14, topY - 20}},
+         H(0xffffff, 0.25));
+  a.rect(r.x + r.width / 2 - 6, topY, 12, 8, kInk);
+  a.rect(r.x + 12, frontTop + 8, r.width / 2 - 16, h - 14, shade(kDarkWood, 0.8));
+  a.rect(r.x + r.width / 2 + 4, frontTop + 8, r.width / 2 - 16, h - 14, shade(kDarkWood, 0.8));
+  if (f.variant == 1) a.round(r.x + 20, topY + 4, 30, 10, 3, H(0xf4f4f4));
+}
+
+void drawBookshelf(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double frontTop = f.foot.bottom() - f.height;
+  Color c = f.variant == 2 ? H(0xf4f1e8) : kWood;
+  a.box(r, h, shade(c, 1.15), c);
+  int shelves = 4;
+  double sh = (h - 8) / shelves;
+  for (int i = 0; i < shelves; ++i) {
+    double y = frontTop + 4 + i * sh;
+    a.rect(r.x + 4, y, r.width - 8, sh - 4, shade(c, 0.6));
+    books(a, r.x + 4, y, r.width - 8, sh - 4);
+  }
+}
+
+void drawStereo(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double topY = f.foot.y - f.height;  // back edge of the top face
+  double frontTop = f.foot.bottom() - f.height;
+  a.box(r, h, H(0x3a3a46), H(0x2b2b33));
+  a.rectLine(r.x + 6, frontTop + 6, r.width - 12, 10, H(0x111111), H(0x555555), 1);
+  a.rect(r.x + 10, frontTop + 9, 16, 4, H(0x6cf06c));
+  for (double sx : {r.x + 4, r.right() - 24}) {
+    a.rectLine(sx, topY - 46, 20, 46, H(0x24242c), H(0x000000), 1);
+    a.ellipse(sx + 10, topY - 33, 7, 7, H(0x55556a));
+    a.ellipse(sx + 10, topY - 12, 5, 5, H(0x55556a));
+  }
+  a.ellipse(r.x + r.width / 2, topY + 8, 10, 4, H(0x111111));
+}
+
+void drawBenchOrRack(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double topY = f.foot.y - f.height;  // back edge of the top face
+  double frontTop = f.foot.bottom() - f.height;
+  Color c = f.variant == 1 ? H(0x6d5a80) : kWood;
+  a.box(r, h, shade(c, 1.15), c);
+  if (f.kind == Kind::ShoeRack) {
+    a.rect(r.x + 4, frontTop + 6, r.width - 8, h - 10, shade(c, 0.55));
+    for (double sx = r.x + 8; sx < r.right() - 18; sx += 22) {
+      a.round(sx, r.bottom() - 12, 16, 7, 3, kBookColors[int(sx) % 6]);
+      a.round(sx + 2, frontTop + 8, 14, 6, 3, kBookColors[(int(sx) + 2) % 6]);
+    }
+  } else {
+    a.round(r.x + 4, topY + 2, r.width - 8, r.height - 4, 4, H(0xd9a441));
+  }
+}
+
+void drawCoatRack(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double topY = f.foot.y - f.height;  // back edge of the top face
+  double frontTop = f.foot.bottom() - f.height;
+  if (f.variant == 0) {
+    a.box(r, h, shade(kWood, 1.15), kWood);
+    a.line(r.x + r.width / 2, frontTop + 4, r.x + r.width / 2, r.bottom() - 4, kDarkWood, 1.5);
+    a.ellipse(r.x + r.width / 2 - 6, frontTop + h / 2, 2, 2, H(0xf2c14e));
+    a.ellipse(r.x + r.width / 2 + 6, frontTop + h / 2, 2, 2, H(0xf2c14e));
+    a.round(r.x + 10, topY - 10, 26, 14, 5, H(0x2e86de));
+    a.round(r.x + 44, topY - 6, 22, 10, 5, H(0xd7263d));
+  } else {
+    double cx = r.x + r.width / 2, base = r.bottom() - 6;
+    a.ellipse(cx, base, r.width / 2 - 2, 5, kDarkWood);
+    a.line(cx, base, cx, base - h, kDarkWood, 4);
+    a.poly({{cx - 3, base - h + 10},
+            {cx - 16, base - h + 20},
+            {cx - 14, base - h + 62},
+            {cx - 2, base - h + 60}},
+           H(0x8e4fc7));
+    a.poly({{cx + 3, base - h + 12},
+            {cx + 15, base - h + 18},
+            {cx + 13, base - h + 55},
+            {cx + 2, base - h + 52}},
+           H(0xf08a24));
+    a.ellipse(cx, base - h, 5, 4, kDarkWood);
+  }
+}
+
+void drawLamp(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double cx = r.x + r.width / 2, base = r.bottom() - 6;
+  a.ellipse(cx, base, 11, 4, kInk);
+  a.line(cx, base, cx, base - h + 20, kInk, 3);
+  a.poly(
+      {{cx - 9, base - h}, {cx + 9, base - h}, {cx + 15, base - h + 22}, {cx - 15, base - h + 22}},
+      H(0xf7e9a0));
+  a.ellipse(cx, base - h + 30, 26, 10, H(0xfff4b0, 0.25));
+}
+
+void drawCupboard(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double topY = f.foot.y - f.height;  // back edge of the top face
+  double frontTop = f.foot.bottom() - f.height;
+  Color c = f.kind == Kind::Counter  ? (f.variant ? H(0x7fb3d5) : H(0x7fb3d5))
+            : f.kind == Kind::Pantry ? H(0xe8d8b8)
+            : f.variant == 1         ? H(0xf4f1e8)
+            : f.variant == 2         ? H(0x8a6a9e)
+            : f.variant == 3         ? H(0x5b4a3a)
+                                     : kWood;
+  Color top = f.kind == Kind::Counter ? H(0xe8e4dc) : shade(c, 1.15);
+  a.box(r, h, top, c);
+  if (f.kind == Kind::Dresser) {
+    double dh = (h - 8) / 3;
+    for (int i = 0; i < 3; ++i) {
+      a.rectLine(r.x + 4, frontTop + 4 + i * dh, r.width - 8, dh - 3, shade(c, 1.05), shade(c, 0.6),
+                 1);
+      a.round(r.x + r.width / 2 - 6, frontTop + 4 + i * dh + dh / 2 - 3, 12, 4, 2, H(0xf2c14e));
+    }
+    if (f.variant == 1) {  // the jewelry box
+      a.roundLine(r.x + r.width / 2 - 12, topY + 4, 24, 14, 3, H(0x8e2b4b), H(0x5a1a30), 1);
+      a.rect(r.x + r.width / 2 - 12, topY + 8, 24, 2, H(0xf2c14e));
+    }
+    if (f.variant == 2)
+      a.ellipseLine(r.x + r.width / 2, topY - 22, 18, 22, H(0xd9eef5), H(0xf2c14e), 3);
+  } else if (f.kind == Kind::Counter) {
+    for (double dx = r.x + 4; dx < r.right() - 30; dx += 40) {
+      a.rectLine(dx, frontTop + 10, 36, h - 14, shade(c, 1.05), shade(c, 0.65), 1);
+      a.round(dx + 16, frontTop + 14, 6, 3, 1.5, kMetal);
+    }
+    a.rect(r.x, frontTop, r.width, 8, H(0xd8d2c4));
+    a.round(r.x + 30, topY + 6, 24, 16, 3, H(0xf2b705));
+    a.ellipse(r.x + 80, topY + 14, 8, 5, kWhite);
+  } else if (f.kind == Kind::Pantry) {
+    for (int i = 0; i < 4; ++i) {
+      double y = topY + 10 + i * 22;
+      a.rect(r.x, y + 16, r.width, 3, kDarkWood);
+      for (double cy = r.x + 3; cy < r.right() - 6; cy += 8)
+        a.round(cy, y + 4, 6, 12, 2, kBookColors[(int(cy) + i) % 6]);
+    }
+  } else {
+    bool tall = h > 100;
+    double half = r.width / 2;
+    a.rect(r.x + 3, frontTop + 4, half - 4, h - 8, shade(c, 1.05));
+    a.rect(r.x + half + 1, frontTop + 4, half - 4, h - 8, shade(c, 1.05));
+    a.line(r.x + half, frontTop + 4, r.x + half, r.bottom() - 4, shade(c, 0.5), 1.5);
+    a.round(r.x + half - 6, frontTop + h * (tall ? 0.45 : 0.3), 3, 12, 1.5, H(0xf2c14e));
+    a.round(r.x + half + 3, frontTop + h * (tall ? 0.45 : 0.3), 3, 12, 1.5, H(0xf2c14e));
+  }
+}
+
+void drawBed(Art& a, const Furniture& f) {
+  bed(a, f, std::array<Color, 4>{H(0x4a6fa5), H(0xd9534f), H(0xf2b705), H(0x7a3b8e)}[f.variant % 4],
+      H(0xf4f4f4));
+}
+
+void drawDaybed(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  bed(a, {Kind::Bed, r, h, true, 0}, H(0xff8fc7), H(0xfde2ec));
+}
+
+void drawBunkBed(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  Color frame = H(0x4a6fa5);
+  a.box({r.x, r.y, r.width, 8}, h, shade(frame, 1.1), frame);
+  Rect low{r.x + 4, r.y + 8, r.width - 8, r.height - 8};
+  a.box(low, 32, H(0xf4f4f4), H(0xdddddd));
+  a.rect(low.x, low.y - 32 + 24, low.width, low.height - 24, H(0x5fb35f));
+  a.rect(low.x, low.bottom() - 34, low.width, 62 - 34, H(0x3f8f3f));
+  // The top bunk floats on its posts: its mattress slab, not a box to the floor.
+  a.rect(r.x, r.bottom() - h, 6, h, frame);
+  a.rect(r.right() - 6, r.bottom() - h, 6, h, frame);
+  double up = h - 10;
+  Rect t{r.x + 4, r.y + 8, r.width - 8, r.height - 8};
+  a.rectLine(t.x, t.y - up, t.width, t.height, H(0xf4f4f4), shade(frame, 0.6), 1.2);
+  a.rect(t.x, t.y - up + 22, t.width, t.height - 22, H(0xf08a24));
+  a.round(t.x + 6, t.y - up + 3, 30, 14, 5, kWhite);
+  a.rectLine(t.x, t.bottom() - up, t.width, 14, frame, shade(frame, 0.6), 1.2);
+  for (double ly = r.bottom() - h + 16; ly < r.bottom() - 8; ly += 14)
+    a.line(r.right() - 18, ly, r.right() - 6, ly, frame, 2);
+}
+
+void drawNightstand(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double topY = f.foot.y - f.height;  // back edge of the top face
+  double frontTop = f.foot.bottom() - f.height;
+  Color c = f.variant == 1 ? H(0xf4f1e8) : f.variant == 2 ? H(0x5b4a3a) : kWood;
+  a.box(r, h, shade(c, 1.15), c);
+  a.rectLine(r.x + 4, frontTop + 5, r.width - 8, h / 2 - 4, shade(c, 1.05), shade(c, 0.6), 1);
+  a.ellipse(r.x + r.width / 2, frontTop + 5 + h / 4, 2, 2, H(0xf2c14e));
+  double cx = r.x + r.width / 2;
+  a.rect(cx - 2, topY - 14, 4, 16, kInk);
+  a.poly({{cx - 7, topY - 26}, {cx + 7, topY - 26}, {cx + 10, topY - 12}, {cx - 10, topY - 12}},
+         H(0xf7e9a0));
+}
+
+void drawVanity(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double topY = f.foot.y - f.height;  // back edge of the top face
+  double frontTop = f.foot.bottom() - f.height;
+  Color c = f.variant == 1 ? H(0xf6d6e4) : H(0xf4f1e8);
+  a.box(r, h, shade(c, 1.1), c);
+  a.ellipseLine(r.x + r.width / 2, topY - 28, 22, 26, H(0xd9eef5), H(0xd9a441), 3);
+  a.poly({{r.x + r.width / 2 - 16, topY - 40},
+          {r.x + r.width / 2 - 2, topY - 48},
+          {r.x + r.width / 2 - 14, topY - 22}},
+         H(0xffffff, 0.6));
+  for (int i = 0; i < 4; ++i)
+    a.round(r.x + 8 + i * 9, topY + 4 - (i % 2) * 4, 6, 12 + (i % 2) * 4, 2,
+            kBookColors[(i + 3) % 6]);
+  a.rect(r.x + 4, frontTop + 6, r.width - 8, 8, shade(c, 0.9));
+}
+
+void drawToyChest(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double topY = f.foot.y - f.height;  // back edge of the top face
+  double frontTop = f.foot.bottom() - f.height;
+  Color c = H(0x3fa34d);
+  a.box(r, h, shade(c, 1.15), c);
+  a.rect(r.x, frontTop + 6, r.width, 4, H(0xf2b705));
+  a.poly({{r.x + r.width / 2, frontTop + 14},
+          {r.x + r.width / 2 + 5, frontTop + 24},
+          {r.x + r.width / 2 - 5, frontTop + 24}},
+         H(0xf2b705));
+  a.ellipse(r.x + 12, topY + 2, 6, 6, H(0xd7263d));
+}
+
+void drawAltar(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double topY = f.foot.y - f.height;  // back edge of the top face
+  Color cloth = H(0x4b1f6b);
+  a.box(r, h, shade(cloth, 1.3), cloth);
+  a.ellipseLine(r.x + r.width / 2, topY + r.height / 2, r.width / 2 - 6, r.height / 3,
+                shade(cloth, 1.3), H(0xf2c14e), 1.5);
+  for (double cy : {topY + 10, topY + r.height - 12}) {
+    a.rect(r.x + 8, cy - 16, 5, 16, H(0xf4f1e8));
+    a.ellipse(r.x + 10.5, cy - 19, 2.5, 4, H(0xffb703));
+    a.rect(r.right() - 14, cy - 16, 5, 16, H(0xf4f1e8));
+    a.ellipse(r.right() - 11.5, cy - 19, 2.5, 4, H(0xffb703));
+  }
+  a.ellipse(r.x + r.width / 2, topY + r.height / 2 - 6, 7, 6, H(0xeeeeee));
+  a.ellipse(r.x + r.width / 2 - 2.5, topY + r.height / 2 - 6, 1.6, 1.8, kInk);
+  a.ellipse(r.x + r.width / 2 + 2.5, topY + r.height / 2 - 6, 1.6, 1.8, kInk);
+}
+
+void drawHotTub(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double topY = f.foot.y - f.height;  // back edge of the top face
+  double frontTop = f.foot.bottom() - f.height;
+  Color rim = H(0xe8dcc8);
+  a.g.fillStroke(Path().roundRect(r.x, topY, r.width, r.height, 22), rim, {shade(rim, 0.6), 1.5});
+  a.g.fillStroke(Path().roundRect(r.x, frontTop, r.width, h, 10), shade(rim, 0.85),
+                 {shade(rim, 0.6), 1.5});
+  a.round(r.x + 12, topY + 10, r.width - 24, r.height - 22, 16, H(0x4fc3f7));
+  for (int i = 0; i < 9; ++i)
+    a.ellipse(r.x + 24 + (i * 37) % int(r.width - 40), topY + 20 + (i * 23) % int(r.height - 40), 4,
+              2.5, H(0xffffff, 0.7));
+}
+
+void drawToilet(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double cx = r.x + r.width / 2;
+  double bowlY = r.y + 14 + (r.height - 14) / 2 - h + 10;
+  a.box({r.x + 4, r.y, r.width - 8, 12}, h + 24, H(0xffffff), H(0xeeeeee));
+  a.poly({{cx - r.width / 2 + 8, bowlY},
+          {cx + r.width / 2 - 8, bowlY},
+          {cx + 8, r.bottom() - 2},
+          {cx - 8, r.bottom() - 2}},
+         H(0xe6e6e6));
+  a.ellipseLine(cx, bowlY, r.width / 2 - 3, (r.height - 14) / 2, H(0xffffff), H(0xbbbbbb), 1.5);
+  a.ellipse(cx, bowlY + 1, r.width / 2 - 9, (r.height - 14) / 2 - 5,
+            f.variant == 1 ? H(0x8fd3e0) : H(0xbfe8f0));
+  a.round(cx - 6, r.y - h - 20, 12, 4, 2, kMetal);
+}
+
+void drawSink(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double topY = f.foot.y - f.height;  // back edge of the top face
+  Color c = f.variant == 2 ? H(0x7fb3d5) : H(0xf4f4f4);
+  a.box(r, h, H(0xe8e4dc), c);
+  bool side = r.height > r.width;
+  double cx = r.x + r.width / 2, cy = topY + r.height / 2;
+  a.ellipseLine(cx, cy, side ? r.width / 2 - 8 : 18, side ? 24 : r.height / 2 - 5, kWhite,
+                H(0xaaaaaa), 1.5);
+  a.ellipse(cx, cy, side ? r.width / 2 - 13 : 12, side ? 18 : r.height / 2 - 9, H(0xbfe8f0));
+  a.rect(side ? r.right() - 8 : cx - 2, side ? cy - 2 : topY - 6, side ? 6 : 4, side ? 4 : 10,
+         kMetal);
+  if (f.variant == 2)
+    for (int i = 0; i < 3; ++i) a.ellipseLine(cx, cy + 34 + i * 4, 11, 5, kWhite, H(0xbbbbbb), 1);
+}
+
+void drawStove(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double topY = f.foot.y - f.height;  // back edge of the top face
+  double frontTop = f.foot.bottom() - f.height;
+  a.box(r, h, H(0x3a3a46), H(0xdedede));
+  for (int i = 0; i < 4; ++i)
+    a.ellipseLine(r.x + 20 + (i % 2) * 40, topY + 12 + (i / 2) * 16, 10, 5, H(0x222222),
+                  H(0x777777), 1.5);
+  a.rectLine(r.x + 8, frontTop + 10, r.width - 16, h - 16, H(0x2b2b33), H(0x777777), 1.5);
+  a.rect(r.x + 14, frontTop + 8, r.width - 28, 3, kMetal);
+  a.round(r.x + 44, topY + 2, 26, 12, 4, H(0x555555));
+}
+
+void drawFridge(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double frontTop = f.foot.bottom() - f.height;
+  Color c = H(0xeef2f5);
+  a.box(r, h, shade(c, 1.05), c);
+  a.line(r.x + 2, frontTop + h * 0.38, r.right() - 2, frontTop + h * 0.38, H(0xaab4be), 2);
+  a.round(r.x + 8, frontTop + 12, 4, 24, 2, kMetal);
+  a.round(r.x + 8, frontTop + h * 0.38 + 10, 4, 30, 2, kMetal);
+  a.ellipse(r.x + 40, frontTop + 20, 5, 5, H(0xd7263d));
+  a.rect(r.x + 52, frontTop + 58, 14, 18, H(0xf2b705));
+  a.ellipse(r.x + 60, frontTop + 30, 4, 4, H(0x2e86de));
+}
+
+void drawTrash(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  bin(a, r, h,
+      f.variant == 2   ? H(0x5a6b5a)
+      : f.variant == 1 ? H(0xdddddd)
+                       : H(0x7a8a99),
+      H(0x55626e));
+  a.round(r.x + 6, r.bottom() - h - 8, 10, 6, 2, H(0xf2b705));
+}
+
+void drawRecycling(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  bin(a, r, h, H(0x2e86de), H(0x1f5f9e));
+  a.ellipseLine(r.x + r.width / 2, r.bottom() - h / 2, 8, 8, H(0x2e86de), kWhite, 2);
+}
+
+void drawLaundry(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  bin(a, r, h, H(0xd9b27a), H(0xb08850));
+  a.ellipse(r.x + r.width / 2 - 8, r.bottom() - h - 3, 10, 6, H(0xff8fc7));
+  a.ellipse(r.x + r.width / 2 + 8, r.bottom() - h - 5, 10, 6, H(0x4fc3f7));
+}
+
+void drawKeg(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  a.ellipseLine(r.x + r.width / 2, r.bottom() - 8, r.width / 2, 10, H(0x4e9aa3),
+                shade(kMetal, 0.6));
+  a.roundLine(r.x + 8, r.bottom() - h, r.width - 16, h - 6, 6, kMetal, shade(kMetal, 0.6));
+  a.rect(r.x + 8, r.bottom() - h + 10, r.width - 16, 3, shade(kMetal, 0.8));
+  a.rect(r.x + 8, r.bottom() - 18, r.width - 16, 3, shade(kMetal, 0.8));
+  a.rect(r.x + r.width / 2 - 3, r.bottom() - h - 8, 6, 8, kInk);
+}
+
+void drawArcade(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double frontTop = f.foot.bottom() - f.height;
+  Color c = H(0x8e2bd9);
+  a.box(r, h, shade(c, 1.2), c);
+  a.rectLine(r.x + 8, frontTop + 10, r.width - 16, 14, H(0xffe066), H(0x000000), 1);
+  a.rectLine(r.x + 8, frontTop + 30, r.width - 16, 34, kInk, H(0x000000), 1);
+  a.rect(r.x + 12, frontTop + 34, r.width - 24, 26, H(0x3df2c4));
+  for (int i = 0; i < 4; ++i)
+    a.rect(r.x + 16 + i * 9, frontTop + 50 - (i * 7) % 14, 5, 5, H(0xff4fa3));
+  a.rectLine(r.x + 4, frontTop + 68, r.width - 8, 10, shade(c, 0.7), H(0x000000), 1);
+  a.ellipse(r.x + 18, frontTop + 72, 3, 3, H(0xd7263d));
+  a.ellipse(r.x + 40, frontTop + 72, 3, 3, H(0xf2b705));
+  a.ellipse(r.x + 50, frontTop + 72, 3, 3, H(0x2e86de));
+}
+
+void drawPoolTable(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double topY = f.foot.y - f.height;  // back edge of the top face
+  double frontTop = f.foot.bottom() - f.height;
+  for (double lx : {r.x + 10, r.right() - 18}) a.rect(lx, frontTop + 8, 8, h - 8, kDarkWood);
+  a.g.fillStroke(Path().rect(r.x, topY, r.width, r.height), kDarkWood, {H(0x3a2414), 1.5});
+  a.rect(r.x, frontTop, r.width, 10, shade(kDarkWood, 0.85));
+  a.rect(r.x + 8, topY + 6, r.width - 16, r.height - 12, H(0x2e8b57));
+  for (double px : {r.x + 8, r.x + r.width / 2, r.right() - 8})
+    for (double py : {topY + 6, topY + r.height - 6}) a.ellipse(px, py, 4, 3, kInk);
+  const Color balls[] = {kWhite, H(0xd7263d), H(0xf2b705), H(0x2e86de), H(0x111111), H(0x8e4fc7)};
+  for (int i = 0; i < 6; ++i)
+    a.ellipse(r.x + 40 + i * 19 + (i % 2) * 6, topY + 22 + (i * 11) % 28, 4, 4, balls[i]);
+  a.line(r.x + 20, topY + r.height - 4, r.x + 110, topY + 20, H(0xe0c090), 3);
+}
+
+void drawBeanBag(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  Color c = f.variant == 1 ? H(0x2ec4b6) : H(0xff7f50);
+  a.ellipse(r.x + r.width / 2, r.bottom() - 14, r.width / 2, 16, shade(c, 0.8));
+  a.ellipse(r.x + r.width / 2, r.bottom() - 22, r.width / 2 - 6, 14, c);
+  a.ellipse(r.x + r.width / 2 - 6, r.bottom() - 26, 10, 5, shade(c, 1.25));
+}
+
+void drawMagazines(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  double topY = f.foot.y - f.height;  // back edge of the top face
+  a.box(r, h, shade(kWood, 1.15), kWood);
+  for (int i = 0; i < 4; ++i)
+    a.rect(r.x + 4 + i * 8, topY - 12 + (i % 2) * 4, 7, 18, kBookColors[(i + 1) % 6]);
+}
+
+void drawMirror(Art& a, const Furniture& f) {
+  Rect r = f.foot;
+  double h = f.height;
+  // A tall standing mirror.
+  a.rect(r.x + 8, r.bottom() - 8, r.width - 16, 6, kDarkWood);
+  a.roundLine(r.x + 6, r.bottom() - h, r.width - 12, h - 6, 10, H(0xd9eef5), H(0xd9a441), 3);
+  a.poly({{r.x + 14, r.bottom() - h + 14},
+          {r.x + 30, r.bottom() - h + 8},
+          {r.x + 14, r.bottom() - h + 50}},
+         H(0xffffff, 0.6));
+}
+
+using FurnitureArt = void (*)(Art&, const Furniture&);
+
+// Kinds without an entry are drawn as a plain wooden box.
+constexpr std::pair<Kind, FurnitureArt> kFurnitureArt[] = {
+    {Kind::Rug, drawRug},
+    {Kind::Couch, drawCouch},
+    {Kind::Armchair, drawArmchair},
+    {Kind::CoffeeTable, drawTable},
+    {Kind::DiningTable, drawTable},
+    {Kind::Desk, drawTable},
+    {Kind::SideTable, drawTable},
+    {Kind::TvStand, drawTvStand},
+    {Kind::Bookshelf, drawBookshelf},
+    {Kind::Stereo, drawStereo},
+    {Kind::Plant, drawPlant},
+    {Kind::Bench, drawBenchOrRack},
+    {Kind::ShoeRack, drawBenchOrRack},
+    {Kind::CoatRack, drawCoatRack},
+    {Kind::Lamp, drawLamp},
+    {Kind::Cabinet, drawCupboard},
+    {Kind::Wardrobe, drawCupboard},
+    {Kind::Dresser, drawCupboard},
+    {Kind::Counter, drawCupboard},
+    {Kind::Pantry, drawCupboard},
+    {Kind::Bed, drawBed},
+    {Kind::Daybed, drawDaybed},
+    {Kind::BunkBed, drawBunkBed},
+    {Kind::Nightstand, drawNightstand},
+    {Kind::Vanity, drawVanity},
+    {Kind::ToyChest, drawToyChest},
+    {Kind::Altar, drawAltar},
+    {Kind::HotTub, drawHotTub},
+    {Kind::Toilet, drawToilet},
+    {Kind::Sink, drawSink},
+    {Kind::Stove, drawStove},
+    {Kind::Fridge, drawFridge},
+    {Kind::Trash, drawTrash},
+    {Kind::Recycling, drawRecycling},
+    {Kind::Laundry, drawLaundry},
+    {Kind::Keg, drawKeg},
+    {Kind::Arcade, drawArcade},
+    {Kind::PoolTable, drawPoolTable},
+    {Kind::BeanBag, drawBeanBag},
+    {Kind::Magazines, drawMagazines},
+    {Kind::Mirror, drawMirror},
+};
+
+void drawFurniture(Art& a, const Furniture& f) {
+  for (const auto& [kind, draw] : kFurnitureArt)
+    if (kind == f.kind) return draw(a, f);
+  Rect r = f.foot;
+  double h = f.height;
+  a.box(r, h, shade(kWood, 1.15), kWood);
 }
 
 void rugBorder(Art& a, Rect r, Color c) {

@@ -6,10 +6,10 @@
 // screen, the pad, the audio switch, the credits, the ending logo, the fade
 // cover and the quit prompt. Title and board placements never share a frame,
 // so the audio switch, one placement over frames 3-4, is the same object on both.
-#include <array>
 
-#include "assets/AssetParts.h"
-#include "assets/ScreenKit.h"
+#include "assets/LibrarySections.h"
+#include "assets/flat/FlatLayout.h"
+#include "assets/screens/ScreenKit.h"
 
 namespace hc::assets {
 namespace {
@@ -18,12 +18,6 @@ using namespace ui;
 
 constexpr int kTitle = 3;
 constexpr int kBoard = 4;
-
-constexpr std::array<const char*, 12> kCollisionMaps = {
-    "hallway_collis_map",      "room1_collis_map",         "hallwayroom1_collis_map",
-    "hallwayroom2_collis_map", "guestroom1_collis_map",    "guestroom2_collis_map",
-    "guestroom3_collis_map",   "masterbedroom_collis_map", "masterbath_collis_map",
-    "gameroom_collis_map",     "halfbath_collis_map",      "kitchen_collis_map"};
 
 void hide(MovieClip& c) {
   c.visible = false;
@@ -65,7 +59,7 @@ void defineScreens(Library& library) {
 
   // --- Title screen -------------------------------------------------------------------------
   // The animation zooms the background out to 0.8, fades the lights in and
-  // grows the couple to full size from these editor values.
+  // grows the couple to full size from these starting values.
   ps.push_back(on(kTitle, "title_bg", lib, "TitleBackgroundMC", 320, 240));
   ps.push_back(
       on(kTitle, "title_bg_blur", lib, "TitleGlowMC", 320, 240, [](MovieClip& c) { c.alpha = 0; }));
@@ -106,7 +100,8 @@ void defineScreens(Library& library) {
 
   // --- Game board ---------------------------------------------------------------------------
   // Collision clips are only hit-tested: never drawn, never pressed.
-  for (const char* name : kCollisionMaps) {
+  for (const flat::Room& room : flat::rooms()) {
+    std::string name(room.collision);
     std::string cls = collisionMapSymbol(name);
     if (!library.hasClip(cls)) continue;
     ps.push_back(on(kBoard, name, lib, cls, 0, 0, [](MovieClip& c) {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "assets/SoundParts.h"
-#include "assets/Synth.h"
+#include "assets/sounds/SoundDefiners.h"
+#include "assets/sounds/Synth.h"
 
 namespace hc::assets {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "assets/SoundParts.h"
-#include "assets/Synth.h"
+#include "assets/sounds/SoundDefiners.h"
+#include "assets/sounds/Synth.h"
 
 namespace hc::assets {
 
