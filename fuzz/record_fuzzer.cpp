@@ -68,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     stage.tick(clock.nowMs());
   };
 
-  g.LoadPromoCode();
+  // The title's first step reads the promotion code (or makes a new one).
+  g.pFrontend_Status = "preTitleScreen-1";
+  g.Frontend();
   g.LoadGameAchievements();
   if (g.GameSavePresent()) {
     g.LoadGameSave();

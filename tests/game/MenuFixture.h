@@ -10,6 +10,7 @@
 #include "com/housecrash/NPC.h"
 #include "com/housecrash/RunningMate.h"
 #include "game/StoryFixture.h"
+#include "support/ObjectMarker.h"
 
 namespace menutest {
 
@@ -128,7 +129,7 @@ struct Menu : storytest::Story {
   hc::MovieClip& panel() { return *main().getChild<hc::MovieClip>("options_menu_bg"); }
   hc::DisplayObject& key(const char* name) { return *panel().getChildByName(name); }
   hc::DisplayObject& logo() { return *main().getChildByName("chatterburg_logo"); }
-  hc::MovieClip& marker() { return *g().OptionsMenuHighlighter(); }
+  hc::MovieClip& marker() { return *hc::test::ObjectMarker(main(), g()); }
   const com::housecrash::ChatBubbleRequest* line(size_t i = 0) {
     return i < g().UIChatBubbleList.size() ? &g().UIChatBubbleList[i] : nullptr;
   }

@@ -277,7 +277,7 @@ TEST(Inventory, TheListAndTheScreenAreInTheDump) {
   m.g().AddToInventory(500);
   m.g().AddToInventory(9999);
   nlohmann::json out;
-  m.g().DumpInteractionState(out);
+  m.g().DumpState(out);
   ASSERT_EQ(out["pInventoryList"].size(), 2u);
   EXPECT_EQ(out["pInventoryList"][0]["ID"], 500);
   EXPECT_TRUE(out["pInventoryList"][0].contains("Name"));

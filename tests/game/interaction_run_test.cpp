@@ -16,6 +16,7 @@
 #include "com/housecrash/NPC.h"
 #include "com/housecrash/RunningMate.h"
 #include "players/headless/HeadlessGame.h"
+#include "support/ObjectMarker.h"
 #include "support/TempDir.h"
 
 using com::housecrash::CharacterCreationObject;
@@ -134,7 +135,7 @@ TEST(MenuRun, TalkToAGuestThenTheCouchAndItsInventory) {
   ASSERT_TRUE(runUntil([&] { return g.pOptionsMenuState == "1"; }));
   ASSERT_TRUE(runUntil([&] { return g.pOptionsMenuState == "4"; }));
   EXPECT_EQ(g.pOptionsEntityID, 200);
-  EXPECT_EQ(g.OptionsMenuHighlighter()->currentFrame(), 3);
+  EXPECT_EQ(hc::test::ObjectMarker(main, g)->currentFrame(), 3);
   shot("menu_couch_open.png");
 
   // Its USE ITEM key is dimmed: the tap is dropped. LOOK AT gives Ruro's line.

@@ -186,11 +186,11 @@ TEST(SearchGrid, TheRowOfHeartsShowsPatienceInHalves) {
       {-1, {}},
       {600, {"full", "full", "full", "full", "full", "full"}},
   };
-  Grid t;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.patience);
+    Grid t;
     t.g().pZevavavisPatience = c.patience;
-    t.g().DrawSearchGridHearts();
+    t.open(MakeGrid({".."}));
     EXPECT_EQ(t.hearts(), c.hearts);
   }
 }

@@ -600,7 +600,9 @@ TEST_F(Events, SoundTable) {
       uint32_t music = g.pSoundChannel1.id();
       s.played();
       s.stopped();
-      g.PlayEventSound(c.name);
+      doc(std::string("<Phase><PlaySound>") + c.name + "</PlaySound></Phase>");
+      start();
+      g.EventSystem();
       EXPECT_EQ(s.played(), c.played);
       auto stops = s.stopped();
       EXPECT_EQ(std::count(stops.begin(), stops.end(), music) > 0, c.stopsMusic);

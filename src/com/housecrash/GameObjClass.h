@@ -93,7 +93,6 @@ class GameObjClass {
   // shell/Ads.cpp
   bool pAdMobInitialized = false;
   bool pAdMobActive = false;
-  int64_t pInterstitialShownAt = 0;  // clock ms at which the break's interstitial was shown
 
   void ShowAdMob();
   void HideAdMob();
@@ -104,9 +103,6 @@ class GameObjClass {
   // Without one to show it preloads the next and writes "FadeInRoom" at once.
   void showAdMobIntermission();
 
-  // One step of "Intermission": an interstitial that has neither closed nor
-  // failed 10 s after it was shown ends the break as a failed one.
-  void WaitForInterstitial();
   void preloadInterstitialAd();
 
   // The extension's events, subscribed by InitializeAdMob.
@@ -115,9 +111,16 @@ class GameObjClass {
   void onReceiveSystemADID();
   void onScreenDismissed();
 
+ private:
+  int64_t pInterstitialShownAt = 0;  // clock ms at which the break's interstitial was shown
+
+  // One step of "Intermission": an interstitial that has neither closed nor
+  // failed 10 s after it was shown ends the break as a failed one.
+  void WaitForInterstitial();
   // Preloads the next interstitial and lets the new room fade in.
   void EndAdBreak();
 
+ public:
   // shell/ButtonRouter.cpp
   std::map<std::string, bool> pMouseActions;
 
@@ -161,9 +164,6 @@ class GameObjClass {
   bool pMiniGameNPCScoreBeaten = false;
   hc::MovieClip* gamemap = nullptr;
 
-  // `gamemap` once the board has set it, else the main timeline's room map.
-  hc::MovieClip* RoomMap() const;
-
   ClientCharacter* pActiveCharacterClassRef = nullptr;
   RunningMate* pRunningMateClassRef = nullptr;
   std::string pActiveLevel = "Hallway";
@@ -171,8 +171,6 @@ class GameObjClass {
   std::vector<hc::DisplayObject*> pActiveTeleportList;
 
   void Frontend();
-  // Reads the promo code record, or makes and stores a new code.
-  void LoadPromoCode();
 
   // Continue acts: a save was found and Clear save data has not been clicked since.
   bool pContinueEnabled = false;
@@ -196,6 +194,11 @@ class GameObjClass {
 
  private:
   void TitleScaleGraphics();
+  // Reads the promo code record, or makes and stores a new code.
+  void LoadPromoCode();
+
+  // `gamemap` once the board has set it, else the main timeline's room map.
+  hc::MovieClip* RoomMap() const;
 
   // The front end's steps.
   void SetUpTitleControls();
@@ -260,6 +263,7 @@ class GameObjClass {
   // never clears the lock and never touches W, A, S, D.
   void stopTouchMovement(bool lock_input = true);
 
+ private:
   // The pad and its arrows, looked up once on the board and kept.
   struct DpadClips {
     std::weak_ptr<hc::MovieClip> dpad;
@@ -269,7 +273,8 @@ class GameObjClass {
 
   hc::MovieClip* FindDpad();
 
- private:
+  // Shows the pad on frame `look` (1 active, 2 inactive), its arrows routed.
+  void ShowDpad(int look);
   void ActiveDpad();
   void InactiveDpad();
 
@@ -348,9 +353,11 @@ class GameObjClass {
   void LoadGenericNPCsFromSaveFile();
   void LoadPuzzleNPCsFromSaveFile();
 
-  // world/WorldDump.cpp
+ private:
+  // world/WorldDump.cpp (DumpState calls the four subsystem dumps)
   void DumpWorldState(nlohmann::json& out) const;
 
+ public:
   // story/ChatBubble.cpp
   // Chat bubble: queued lines shown one after another. "1" means idle.
   std::string UIChatBubbleState = "1";
@@ -370,6 +377,7 @@ class GameObjClass {
   // A line is on screen (typing, holding or waiting for its tap).
   bool ChatBubbleShowsText() const;
 
+ private:
   // The bubble's clips and the paragraphs of the line it shows, found once a
   // line and kept.
   struct ChatBubbleClips {
@@ -381,6 +389,7 @@ class GameObjClass {
   ChatBubbleClips pChatBubbleClips;
   std::vector<std::string_view> pChatBubbleParagraphs;  // views into the head's Text
 
+ public:
   // story/EventSystem.cpp
   // Event interpreter. One event runs at a time; starting another replaces it.
   int32_t pEventID = 0;  // the event started last; kept after it ends
@@ -398,16 +407,18 @@ class GameObjClass {
   // Clip changes made by events, by clip name; saved and re-applied on Continue.
   std::map<std::string, SceneClipSaveEntry> pSceneClipSaveList;
 
-  // The container a clip change names: "Main", "Gamemap", "MasterBath" or
-  // "KitchenCollis"; null for any other name or a missing container.
-  hc::DisplayObjectContainer* SceneClipParent(std::string_view parent) const;
-
   // Starts event `eventID` at its first phase, dropping a running one.
   void InitiateEvent(int32_t eventID);
   void EventSystem();
-  void PlayEventSound(std::string_view name);
 
  private:
+  // The container a clip change names: "Main", "Gamemap", "MasterBath" or
+  // "KitchenCollis"; null for any other name or a missing container.
+  hc::DisplayObjectContainer* SceneClipParent(std::string_view parent) const;
+  void PlayEventSound(std::string_view name);
+
+  struct PhaseSteps;  // EventSystem's phase steps, defined there
+
   // Every step of one phase whose element is present, in the fixed step order.
   void ExecuteEventPhase(pugi::xml_node phase);
 
@@ -417,10 +428,10 @@ class GameObjClass {
   std::shared_ptr<pugi::xml_document> pEventNodeDocument;
   bool pEventNodeLookedUp = false;
 
- public:
   // story/StoryDump.cpp
   void DumpStoryState(nlohmann::json& out) const;
 
+ public:
   // interaction/Achievements.cpp
   // The playthrough's achievement counters and notes.
   nlohmann::json pAchievementObjValues = nlohmann::json::object();
@@ -464,9 +475,11 @@ class GameObjClass {
   // Whether the save record holds a save that Continue can load whole.
   bool GameSavePresent();
 
+ private:
   // interaction/InteractionDump.cpp
   void DumpInteractionState(nlohmann::json& out) const;
 
+ public:
   // interaction/Inventory.cpp
   // The items carried, in the order found; the same ID may stand several times.
   std::vector<InventoryEntry> pInventoryList;
@@ -520,10 +533,6 @@ class GameObjClass {
   void ProgressSavedText();
   void Achievement();
 
-  // At a room's fade-out: a message or pop-up already fading ends there, so
-  // it does not finish as an empty bar in the next room.
-  void EndFadingNotices();
-
   int32_t pApartmentCleanCount = 0;  // clean-ups done; 47 make 100 percent
 
   // Shows `progress_saved` for a while (a save point was written).
@@ -546,10 +555,14 @@ class GameObjClass {
   // achievements record.
   void ShowAchievement(const std::string& theText, int32_t Type);
 
+ private:
+  // At a room's fade-out: a message or pop-up already fading ends there, so
+  // it does not finish as an empty bar in the next room.
+  void EndFadingNotices();
+
   // The clean meter's figure: floor(100 * count / 47), with no upper clamp.
   static int32_t CleanPercent(int32_t count);
 
- private:
   struct NoticeClips {
     KeptTextClip housecrash;
     KeptTextClip apartment;
@@ -582,9 +595,8 @@ class GameObjClass {
   pugi::xml_node pOptionsStateXML;  // null: the entity has no such state
   std::vector<std::string> pOptionsMenuActionsList;
 
-  hc::MovieClip* OptionsMenuHighlighter();
-
  private:
+  hc::MovieClip* OptionsMenuHighlighter();
   std::shared_ptr<pugi::xml_document> pOptionsXMLDocument;  // keeps the two nodes valid
   struct OptionsMenuClips {
     std::weak_ptr<hc::MovieClip> panel;
@@ -682,6 +694,7 @@ class GameObjClass {
   std::shared_ptr<SearchArray> pSearchGridArray;  // the open grid; null when closed
   int64_t pSearchIconDelay = 0;                   // clock ms of the last opening or arrow step
 
+ private:
   // The screen's clips while it is open; the boxes are kept in their cells.
   struct SearchGridClips {
     std::shared_ptr<hc::MovieClip> group;
@@ -695,8 +708,7 @@ class GameObjClass {
   SearchGridClips pSearchGridClips;
 
   void DrawSearchGridHearts();
-
- private:
+  struct SearchGridStates;  // SearchGrid's states, defined there
   void CloseSearchGrid();
 
  public:
@@ -707,10 +719,10 @@ class GameObjClass {
   // once fired) and "Delay", the clock ms of the last step after the first.
   nlohmann::json pTutorialValueList = nlohmann::json::object();
 
+ private:
   // arcade/ArcadeDump.cpp
   void DumpArcadeState(nlohmann::json& out) const;
 
- private:
   hc::Platform* platform_;
   hc::FrameCallback pGameUpdateCallback_;
   hc::FrameCallback pLoadingCallback_;

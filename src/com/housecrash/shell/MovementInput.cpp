@@ -35,10 +35,8 @@ hc::MovieClip* GameObjClass::FindDpad() {
   return found.get();
 }
 
-namespace {
-
-void showDpad(GameObjClass& game, int look) {
-  hc::MovieClip* dpad = game.FindDpad();
+void GameObjClass::ShowDpad(int look) {
+  hc::MovieClip* dpad = FindDpad();
   if (!dpad) return;
   dpad->visible = true;
   if (dpad->currentFrame() != look) dpad->gotoAndStop(look);
@@ -46,26 +44,23 @@ void showDpad(GameObjClass& game, int look) {
   // per-frame check free of allocations.
   static constexpr hc::PointerEventType kKinds[] = {
       hc::PointerEventType::Down, hc::PointerEventType::Up, hc::PointerEventType::Out};
-  for (auto& weak : game.pDpadClips.arrows) {
+  for (auto& weak : pDpadClips.arrows) {
     std::shared_ptr<hc::DisplayObject> arrow = weak.lock();
     if (!arrow) continue;
     for (hc::PointerEventType kind : kKinds) {
       if (arrow->hasEventListener(kind)) continue;
-      arrow->addEventListener(kind, "GeneralButtonBehavior", [&game](const hc::PointerEvent& e) {
-        game.GeneralButtonBehavior(e);
-      });
+      arrow->addEventListener(kind, "GeneralButtonBehavior",
+                              [this](const hc::PointerEvent& e) { GeneralButtonBehavior(e); });
     }
   }
 }
 
-}  // namespace
-
 void GameObjClass::ActiveDpad() {
-  showDpad(*this, 1);
+  ShowDpad(1);
 }
 
 void GameObjClass::InactiveDpad() {
-  showDpad(*this, 2);
+  ShowDpad(2);
 }
 
 void GameObjClass::UserInput() {

@@ -25,6 +25,10 @@ struct BubbleFrame {
   hc::TextField* label;  // the skip and close hint; may be missing
   int64_t now;
   int32_t last;  // the index of the line's last paragraph
+  // The game object's own (private) pieces this line uses.
+  std::vector<std::string_view>& paragraphs;  // views into req.Text
+  std::weak_ptr<hc::MovieClip>& marker;       // shared with the action menu
+  hc::MovieClip* map;                         // where the marker goes
 
   bool flagSet() const {
     auto it = g.pMouseActions.find(kChatBubbleFlag);
@@ -77,10 +81,10 @@ void ShowBubble(BubbleFrame& f) {
   f.bubble.gotoAndStop(1);
   f.setHeader();
   if (f.req.HighlightPoint) {
-    if (auto marker = f.g.pChatBubbleClips.highlighter.lock()) {
+    if (auto marker = f.marker.lock()) {
       marker->visible = true;
       marker->gotoAndStop(4);
-      if (hc::MovieClip* map = f.g.RoomMap()) map->addChild(marker);
+      if (hc::MovieClip* map = f.map) map->addChild(marker);
       marker->x = f.req.HighlightPoint->x;
       marker->y = f.req.HighlightPoint->y;
     }
@@ -110,7 +114,7 @@ void TypeParagraph(BubbleFrame& f) {
   const int32_t at = std::clamp(g.UIChatBubbleParagraphPointer, 0, f.last);
   bool completed = false;
   if (f.now - g.UIChatBubbleDelay > 30) {
-    std::string_view paragraph = g.pChatBubbleParagraphs[at];
+    std::string_view paragraph = f.paragraphs[at];
     auto len = static_cast<int32_t>(paragraph.size());
     if (g.UIChatBubbleTextPointer >= 0 && g.UIChatBubbleTextPointer < len)
       f.field.text.push_back(paragraph[g.UIChatBubbleTextPointer]);
@@ -130,7 +134,7 @@ void TypeParagraph(BubbleFrame& f) {
     if (at == f.last && f.label) f.label->visible = false;
     if (!completed) {
       f.setHeader();
-      f.field.text.append(g.pChatBubbleParagraphs[at]);
+      f.field.text.append(f.paragraphs[at]);
       f.paragraphDone(at);
       f.stopVoice();
     }
@@ -189,13 +193,13 @@ void ShrinkBubble(BubbleFrame& f) {
 // "6": the line is done: what it unlocks is freed and the next one may come.
 void FinishLine(BubbleFrame& f) {
   GameObjClass& g = f.g;
-  if (auto marker = g.pChatBubbleClips.highlighter.lock()) marker->visible = false;
+  if (auto marker = f.marker.lock()) marker->visible = false;
   if (f.req.UnlockOptionsMenu) g.pOptionsMenuLocked = false;
   if (f.req.UnlockTouchMap) g.pLock_UserInput = false;
   // A tap still pending (made just before a room fade) must not skip the next line.
   g.pMouseActions.erase(kChatBubbleFlag);
   g.UIChatBubbleTextPointer = 0;
-  g.pChatBubbleParagraphs.clear();  // its views point into the request
+  f.paragraphs.clear();  // its views point into the request
   g.UIChatBubbleList.pop_front();
   g.UIChatBubbleState = "1";
   if (g.UIChatBubbleList.empty() && !g.pLock_UserInput) g.ShowAdMob();
@@ -285,7 +289,10 @@ void GameObjClass::UIChatBubble() {
                 *field,
                 label.get(),
                 now,
-                static_cast<int32_t>(pChatBubbleParagraphs.size()) - 1};
+                static_cast<int32_t>(pChatBubbleParagraphs.size()) - 1,
+                pChatBubbleParagraphs,
+                pChatBubbleClips.highlighter,
+                RoomMap()};
   if (state == "2") {
     ShowBubble(f);
   } else if (state == "2a") {

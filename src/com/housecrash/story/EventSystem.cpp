@@ -37,284 +37,285 @@ NPC* FindGuest(const std::vector<NPC*>& guests, int32_t id, const std::string* r
   return nullptr;
 }
 
-void StepChat(GameObjClass& g, pugi::xml_node phase) {
-  pugi::xml_node chat = phase.child("Chat");
-  std::optional<hc::Point> point;
-  std::string_view highlight = ChildText(chat, "Highlight");
-  bool byName = HasChild(chat, "Highlight") && (highlight == "Ruro" || highlight == "Zevavavi");
-  if (HasChild(chat, "HighlightNPC")) {
-    if (NPC* guest = FindGuest(g.pNPC_Registry_List, ToInt(ChildText(chat, "HighlightNPC"))))
-      point = ClipPoint(guest);
-  }
-  if (byName) {
-    point = highlight == "Ruro" ? ClipPoint(g.pActiveCharacterClassRef)
-                                : ClipPoint(g.pRunningMateClassRef);
-  }
-  g.InitiateUIChatBubble(std::string(ChildText(chat, "Name")), std::string(ChildText(chat, "Text")),
-                         point, std::string(ChildText(chat, "VoiceType")),
-                         IsTrue(ChildText(chat, "AutoClose")),
-                         IsTrue(ChildText(chat, "UnlockOptionsMenu")));
-}
+}  // namespace
 
-void StepSceneClip(GameObjClass& g, pugi::xml_node phase) {
-  pugi::xml_node sc = phase.child("SceneClip");
-  std::string_view parent = ChildText(sc, "Parent");
-  std::string_view name = ChildText(sc, "Name");
-  hc::DisplayObjectContainer* container = g.SceneClipParent(parent);
-  hc::DisplayObject* clip = container ? container->getChildByName(name) : nullptr;
-  if (!clip) {
-    hc::debug::trace(kChannel, "step SceneClip: no clip ", name, " in ", parent);
-  } else {
-    SceneClipSaveEntry entry{.Parent = std::string(parent), .Name = std::string(name)};
-    if (HasChild(sc, "PosX")) clip->x = *(entry.Posx = ToInt(ChildText(sc, "PosX")));
-    if (HasChild(sc, "PosY")) clip->y = *(entry.PosY = ToInt(ChildText(sc, "PosY")));
-    if (HasChild(sc, "Visible"))
-      clip->visible = *(entry.Visible = IsTrue(ChildText(sc, "Visible")));
-    if (HasChild(sc, "Alpha")) clip->alpha = *(entry.Alpha = ToNumber(ChildText(sc, "Alpha")));
-    auto* movie = dynamic_cast<hc::MovieClip*>(clip);
-    if (HasChild(sc, "StopAtFrame")) {
-      entry.the_frame = ToInt(ChildText(sc, "StopAtFrame"));
-      if (movie) movie->gotoAndStop(*entry.the_frame);
+// The steps of a phase, one function per element, and their order; a nested
+// type of the game object so that they reach its private helpers.
+struct GameObjClass::PhaseSteps {
+  static void StepChat(GameObjClass& g, pugi::xml_node phase) {
+    pugi::xml_node chat = phase.child("Chat");
+    std::optional<hc::Point> point;
+    std::string_view highlight = ChildText(chat, "Highlight");
+    bool byName = HasChild(chat, "Highlight") && (highlight == "Ruro" || highlight == "Zevavavi");
+    if (HasChild(chat, "HighlightNPC")) {
+      if (NPC* guest = FindGuest(g.pNPC_Registry_List, ToInt(ChildText(chat, "HighlightNPC"))))
+        point = ClipPoint(guest);
     }
-    if (HasChild(sc, "PlayFromFrame")) {
-      entry.the_frame = ToInt(ChildText(sc, "PlayFromFrame"));
-      if (movie) movie->gotoAndPlay(*entry.the_frame);
+    if (byName) {
+      point = highlight == "Ruro" ? ClipPoint(g.pActiveCharacterClassRef)
+                                  : ClipPoint(g.pRunningMateClassRef);
     }
-    g.pSceneClipSaveList[entry.Name] = std::move(entry);
+    g.InitiateUIChatBubble(
+        std::string(ChildText(chat, "Name")), std::string(ChildText(chat, "Text")), point,
+        std::string(ChildText(chat, "VoiceType")), IsTrue(ChildText(chat, "AutoClose")),
+        IsTrue(ChildText(chat, "UnlockOptionsMenu")));
   }
-}
 
-void StepMainCharacter(GameObjClass& g, pugi::xml_node phase) {
-  pugi::xml_node mc = phase.child("MainCharacter");
-  std::string_view who = ChildText(mc, "Name");
-  CharacterClass* c = nullptr;
-  if (who == "Ruro")
-    c = g.pActiveCharacterClassRef;
-  else if (who == "Zevavavi")
-    c = g.pRunningMateClassRef;
-  if (!c) {
-    hc::debug::trace(kChannel, "step MainCharacter: nobody called '", who, "'");
-  } else {
-    if (HasChild(mc, "PosX")) {
-      c->pWorldX = ToInt(ChildText(mc, "PosX"));
-      c->SetWorldPosition(c->pWorldX, c->pWorldY, c->pWorldZ);
-    }
-    if (HasChild(mc, "PosY")) {  // depth on the map, not height
-      c->pWorldZ = ToInt(ChildText(mc, "PosY"));
-      c->SetWorldPosition(c->pWorldX, c->pWorldY, c->pWorldZ);
-    }
-    if (HasChild(mc, "Action")) {
-      c->pAction = ChildText(mc, "Action");
-      c->Animate();
-    }
-    if (HasChild(mc, "Visible") && c->pCharacter_MC)
-      c->pCharacter_MC->visible = ToNumber(ChildText(mc, "Visible")) != 0;
-    if (HasChild(mc, "Lock")) {
-      bool locked = ChildText(mc, "Lock") == "1";
-      if (c == g.pActiveCharacterClassRef) {
-        g.pLock_UserInput = locked;
-      } else {
-        g.pRunningMateClassRef->pLock = locked;
-        g.pRunningMateClassRef->pMode = locked ? "Wait" : "Follow";
+  static void StepSceneClip(GameObjClass& g, pugi::xml_node phase) {
+    pugi::xml_node sc = phase.child("SceneClip");
+    std::string_view parent = ChildText(sc, "Parent");
+    std::string_view name = ChildText(sc, "Name");
+    hc::DisplayObjectContainer* container = g.SceneClipParent(parent);
+    hc::DisplayObject* clip = container ? container->getChildByName(name) : nullptr;
+    if (!clip) {
+      hc::debug::trace(kChannel, "step SceneClip: no clip ", name, " in ", parent);
+    } else {
+      SceneClipSaveEntry entry{.Parent = std::string(parent), .Name = std::string(name)};
+      if (HasChild(sc, "PosX")) clip->x = *(entry.Posx = ToInt(ChildText(sc, "PosX")));
+      if (HasChild(sc, "PosY")) clip->y = *(entry.PosY = ToInt(ChildText(sc, "PosY")));
+      if (HasChild(sc, "Visible"))
+        clip->visible = *(entry.Visible = IsTrue(ChildText(sc, "Visible")));
+      if (HasChild(sc, "Alpha")) clip->alpha = *(entry.Alpha = ToNumber(ChildText(sc, "Alpha")));
+      auto* movie = dynamic_cast<hc::MovieClip*>(clip);
+      if (HasChild(sc, "StopAtFrame")) {
+        entry.the_frame = ToInt(ChildText(sc, "StopAtFrame"));
+        if (movie) movie->gotoAndStop(*entry.the_frame);
       }
+      if (HasChild(sc, "PlayFromFrame")) {
+        entry.the_frame = ToInt(ChildText(sc, "PlayFromFrame"));
+        if (movie) movie->gotoAndPlay(*entry.the_frame);
+      }
+      g.pSceneClipSaveList[entry.Name] = std::move(entry);
     }
   }
-}
 
-void StepPunchNPC(GameObjClass& g, pugi::xml_node phase) {
-  int32_t id = ToInt(ChildText(phase, "PunchNPC"));
-  if (NPC* guest = FindGuest(g.pNPC_Registry_List, id, &g.pActiveLevel)) guest->Punched();
-}
-
-void StepPunchZevavavi(GameObjClass& g, pugi::xml_node phase) {
-  if (g.pRunningMateClassRef) g.pRunningMateClassRef->Punched();
-}
-
-// Every sound, in document order.
-void StepPlaySound(GameObjClass& g, pugi::xml_node phase) {
-  for (pugi::xml_node s : phase.children("PlaySound")) g.PlayEventSound(s.child_value());
-}
-
-void StepChangeEntityState(GameObjClass& g, pugi::xml_node phase) {
-  pugi::xml_node ces = phase.child("ChangeEntityState");
-  int32_t id = ToInt(ChildText(ces, "EntityID"));
-  std::string_view to = ChildText(ces, "ChangeStateTo");
-  EntityRegistryEntry* record = g.FindEntityRegistryEntry(id);
-  if (!record) {
-    // A guest thrown out before a later step of its puzzle: nothing to change.
-    hc::debug::trace(kChannel, "step ChangeEntityState: no record ", g.EntityKey(id));
-  } else {
-    record->CurrentState = to;
-    int32_t stateID = ToInt(to);
-    NPC* guest = FindGuest(g.pNPC_Registry_List, id);
-    if (guest && g.pStoryEntitiesXML) {
-      for (pugi::xml_node e :
-           StoryEntitiesXML::Root(*g.pStoryEntitiesXML).children("StoryEntity")) {
-        if (ToInt(ChildText(e, "ID")) != id) continue;
-        for (pugi::xml_node st : e.children("State")) {
-          if (ToInt(ChildText(st, "StateID")) != stateID) continue;
-          auto xyz = story::SplitThree(ChildText(st, "Position"));
-          guest->pRoom = ChildText(st, "Room");
-          guest->pAction = ChildText(st, "NPCAnimation");
-          guest->SetWorldPosition(xyz[0], xyz[1], xyz[2]);
-          guest->NPCAnimate();
+  static void StepMainCharacter(GameObjClass& g, pugi::xml_node phase) {
+    pugi::xml_node mc = phase.child("MainCharacter");
+    std::string_view who = ChildText(mc, "Name");
+    CharacterClass* c = nullptr;
+    if (who == "Ruro")
+      c = g.pActiveCharacterClassRef;
+    else if (who == "Zevavavi")
+      c = g.pRunningMateClassRef;
+    if (!c) {
+      hc::debug::trace(kChannel, "step MainCharacter: nobody called '", who, "'");
+    } else {
+      if (HasChild(mc, "PosX")) {
+        c->pWorldX = ToInt(ChildText(mc, "PosX"));
+        c->SetWorldPosition(c->pWorldX, c->pWorldY, c->pWorldZ);
+      }
+      if (HasChild(mc, "PosY")) {  // depth on the map, not height
+        c->pWorldZ = ToInt(ChildText(mc, "PosY"));
+        c->SetWorldPosition(c->pWorldX, c->pWorldY, c->pWorldZ);
+      }
+      if (HasChild(mc, "Action")) {
+        c->pAction = ChildText(mc, "Action");
+        c->Animate();
+      }
+      if (HasChild(mc, "Visible") && c->pCharacter_MC)
+        c->pCharacter_MC->visible = ToNumber(ChildText(mc, "Visible")) != 0;
+      if (HasChild(mc, "Lock")) {
+        bool locked = ChildText(mc, "Lock") == "1";
+        if (c == g.pActiveCharacterClassRef) {
+          g.pLock_UserInput = locked;
+        } else {
+          g.pRunningMateClassRef->pLock = locked;
+          g.pRunningMateClassRef->pMode = locked ? "Wait" : "Follow";
         }
       }
     }
   }
-}
 
-void StepGotoNewRoom(GameObjClass& g, pugi::xml_node phase) {
-  pugi::xml_node room = phase.child("GotoNewRoom");
-  if (auto marker = g.pChatBubbleClips.highlighter.lock())
-    marker->visible = false;
-  else if (auto* m = g.MainObj->getChildByName("object_highlighter"))
-    m->visible = false;
-  g.pNextLevel = ChildText(room, "NextRoom");
-  auto xyz = story::SplitThree(ChildText(room, "TeleportPos"));
-  g.pActiveTeleportPos = {ToNumber(xyz[0]), ToNumber(xyz[1]), ToNumber(xyz[2])};
-  g.pActiveTeleportAction = ChildText(room, "Action");
-  g.pFrontend_Status = "FadeOut";
-  g.gGame_Status = "Frontend";
-}
+  static void StepPunchNPC(GameObjClass& g, pugi::xml_node phase) {
+    int32_t id = ToInt(ChildText(phase, "PunchNPC"));
+    if (NPC* guest = FindGuest(g.pNPC_Registry_List, id, &g.pActiveLevel)) guest->Punched();
+  }
 
-void StepAddInventoryItem(GameObjClass& g, pugi::xml_node phase) {
-  int32_t id = ToInt(ChildText(phase, "AddInventoryItem"));
-  std::string notice = "Acquired " + g.GetEntityNameFromID(id);
-  g.AddToInventory(id);
-  g.InitalizeMessageStatusBox(notice, 1);
-}
+  static void StepPunchZevavavi(GameObjClass& g, pugi::xml_node phase) {
+    if (g.pRunningMateClassRef) g.pRunningMateClassRef->Punched();
+  }
 
-void StepCustomCode(GameObjClass& g, pugi::xml_node phase) {
-  std::string_view code = ChildText(phase, "CustomCode");
-  if (code == "PlayDuvurevuvRetro") {
-    g.pFrontend_Status = "FadeOutToMiniGame";
-    g.gGame_Status = "Frontend";
-  } else if (code == "EndGame") {
-    g.pFrontend_Status = "FadeOutToCredits";
+  // Every sound, in document order.
+  static void StepPlaySound(GameObjClass& g, pugi::xml_node phase) {
+    for (pugi::xml_node s : phase.children("PlaySound")) g.PlayEventSound(s.child_value());
+  }
+
+  static void StepChangeEntityState(GameObjClass& g, pugi::xml_node phase) {
+    pugi::xml_node ces = phase.child("ChangeEntityState");
+    int32_t id = ToInt(ChildText(ces, "EntityID"));
+    std::string_view to = ChildText(ces, "ChangeStateTo");
+    EntityRegistryEntry* record = g.FindEntityRegistryEntry(id);
+    if (!record) {
+      // A guest thrown out before a later step of its puzzle: nothing to change.
+      hc::debug::trace(kChannel, "step ChangeEntityState: no record ", g.EntityKey(id));
+    } else {
+      record->CurrentState = to;
+      int32_t stateID = ToInt(to);
+      NPC* guest = FindGuest(g.pNPC_Registry_List, id);
+      if (guest && g.pStoryEntitiesXML) {
+        for (pugi::xml_node e :
+             StoryEntitiesXML::Root(*g.pStoryEntitiesXML).children("StoryEntity")) {
+          if (ToInt(ChildText(e, "ID")) != id) continue;
+          for (pugi::xml_node st : e.children("State")) {
+            if (ToInt(ChildText(st, "StateID")) != stateID) continue;
+            auto xyz = story::SplitThree(ChildText(st, "Position"));
+            guest->pRoom = ChildText(st, "Room");
+            guest->pAction = ChildText(st, "NPCAnimation");
+            guest->SetWorldPosition(xyz[0], xyz[1], xyz[2]);
+            guest->NPCAnimate();
+          }
+        }
+      }
+    }
+  }
+
+  static void StepGotoNewRoom(GameObjClass& g, pugi::xml_node phase) {
+    pugi::xml_node room = phase.child("GotoNewRoom");
+    if (auto marker = g.pChatBubbleClips.highlighter.lock())
+      marker->visible = false;
+    else if (auto* m = g.MainObj->getChildByName("object_highlighter"))
+      m->visible = false;
+    g.pNextLevel = ChildText(room, "NextRoom");
+    auto xyz = story::SplitThree(ChildText(room, "TeleportPos"));
+    g.pActiveTeleportPos = {ToNumber(xyz[0]), ToNumber(xyz[1]), ToNumber(xyz[2])};
+    g.pActiveTeleportAction = ChildText(room, "Action");
+    g.pFrontend_Status = "FadeOut";
     g.gGame_Status = "Frontend";
   }
-}
 
-void StepCheckAchievement(GameObjClass& g, pugi::xml_node phase) {
-  std::string_view code = ChildText(phase, "CheckAchievement");
-  bool known = interaction::IsStoryAchievementCheck(code);
-  if (!known) hc::debug::trace(kChannel, "step CheckAchievement ", code, ": not a story code");
-  if (known) g.CheckingAchievements(std::string(code));
-}
-
-void StepSolvedPuzzle(GameObjClass& g, pugi::xml_node phase) {
-  int32_t puzzle = ToInt(ChildText(phase, "SolvedPuzzle"));
-  auto& list = g.pZevavavisHelpPuzzleList;
-  auto it = std::find(list.begin(), list.end(), puzzle);
-  if (it != list.end()) {
-    list.erase(it);
-    g.pZevavavisHelpPointer = 0;
+  static void StepAddInventoryItem(GameObjClass& g, pugi::xml_node phase) {
+    int32_t id = ToInt(ChildText(phase, "AddInventoryItem"));
+    std::string notice = "Acquired " + g.GetEntityNameFromID(id);
+    g.AddToInventory(id);
+    g.InitalizeMessageStatusBox(notice, 1);
   }
-}
 
-void StepVibrateMobileDevice(GameObjClass& g, pugi::xml_node phase) {
-  int32_t ms = ToInt(ChildText(phase, "VibrateMobileDevice"));
-  g.VibrateMobileDevice(ms);
-}
+  static void StepCustomCode(GameObjClass& g, pugi::xml_node phase) {
+    std::string_view code = ChildText(phase, "CustomCode");
+    if (code == "PlayDuvurevuvRetro") {
+      g.pFrontend_Status = "FadeOutToMiniGame";
+      g.gGame_Status = "Frontend";
+    } else if (code == "EndGame") {
+      g.pFrontend_Status = "FadeOutToCredits";
+      g.gGame_Status = "Frontend";
+    }
+  }
 
-// The haptic hook asks for nothing the devices do: the step is a no-op.
-void StepHapticMobileDevice(GameObjClass&, pugi::xml_node) {}
+  static void StepCheckAchievement(GameObjClass& g, pugi::xml_node phase) {
+    std::string_view code = ChildText(phase, "CheckAchievement");
+    bool known = interaction::IsStoryAchievementCheck(code);
+    if (!known) hc::debug::trace(kChannel, "step CheckAchievement ", code, ": not a story code");
+    if (known) g.CheckingAchievements(std::string(code));
+  }
 
-void StepMaxPatience(GameObjClass& g, pugi::xml_node phase) {
-  g.pZevavavisPatience = g.pZevavavisPatienceMax;
-}
+  static void StepSolvedPuzzle(GameObjClass& g, pugi::xml_node phase) {
+    int32_t puzzle = ToInt(ChildText(phase, "SolvedPuzzle"));
+    auto& list = g.pZevavavisHelpPuzzleList;
+    auto it = std::find(list.begin(), list.end(), puzzle);
+    if (it != list.end()) {
+      list.erase(it);
+      g.pZevavavisHelpPointer = 0;
+    }
+  }
 
-void StepPatienceMeterOn(GameObjClass& g, pugi::xml_node phase) {
-  g.pPatienceMeterOn = IsTrue(ChildText(phase, "PatienceMeterOn"));
-}
+  static void StepVibrateMobileDevice(GameObjClass& g, pugi::xml_node phase) {
+    int32_t ms = ToInt(ChildText(phase, "VibrateMobileDevice"));
+    g.VibrateMobileDevice(ms);
+  }
 
-void StepHCMMeterOn(GameObjClass& g, pugi::xml_node phase) {
-  g.pHCMMeterOn = IsTrue(ChildText(phase, "HCMMeterOn"));
-}
+  // The haptic hook asks for nothing the devices do: the step is a no-op.
+  static void StepHapticMobileDevice(GameObjClass&, pugi::xml_node) {}
 
-void StepACMMeterOn(GameObjClass& g, pugi::xml_node phase) {
-  g.pACMMeterOn = IsTrue(ChildText(phase, "ACMMeterOn"));
-}
+  static void StepMaxPatience(GameObjClass& g, pugi::xml_node phase) {
+    g.pZevavavisPatience = g.pZevavavisPatienceMax;
+  }
 
-void StepRemoveInventoryItem(GameObjClass& g, pugi::xml_node phase) {
-  int32_t id = ToInt(ChildText(phase, "RemoveInventoryItem"));
-  g.RemoveToInventory(id);
-}
+  static void StepPatienceMeterOn(GameObjClass& g, pugi::xml_node phase) {
+    g.pPatienceMeterOn = IsTrue(ChildText(phase, "PatienceMeterOn"));
+  }
 
-void StepShowApartmentMeter(GameObjClass& g, pugi::xml_node phase) {
-  g.ShowApartmentMeter();
-}
+  static void StepHCMMeterOn(GameObjClass& g, pugi::xml_node phase) {
+    g.pHCMMeterOn = IsTrue(ChildText(phase, "HCMMeterOn"));
+  }
 
-void StepAdjustApartmentMeter(GameObjClass& g, pugi::xml_node phase) {
-  int32_t n = ToInt(ChildText(phase, "AdjustApartmentMeter"));
-  g.AdjustApartmentMeter(n);
-}
+  static void StepACMMeterOn(GameObjClass& g, pugi::xml_node phase) {
+    g.pACMMeterOn = IsTrue(ChildText(phase, "ACMMeterOn"));
+  }
 
-void StepGotoNextPhaseAfterChat(GameObjClass& g, pugi::xml_node phase) {
-  g.pGotoNextPhaseAfterChat = true;
-}
+  static void StepRemoveInventoryItem(GameObjClass& g, pugi::xml_node phase) {
+    int32_t id = ToInt(ChildText(phase, "RemoveInventoryItem"));
+    g.RemoveToInventory(id);
+  }
 
-void StepLockMovement(GameObjClass& g, pugi::xml_node phase) {
-  g.pLock_UserInput = true;
-}
+  static void StepShowApartmentMeter(GameObjClass& g, pugi::xml_node phase) {
+    g.ShowApartmentMeter();
+  }
 
-void StepLockOptionsMenu(GameObjClass& g, pugi::xml_node phase) {
-  g.pOptionsMenuLocked = true;
-}
+  static void StepAdjustApartmentMeter(GameObjClass& g, pugi::xml_node phase) {
+    int32_t n = ToInt(ChildText(phase, "AdjustApartmentMeter"));
+    g.AdjustApartmentMeter(n);
+  }
 
-void StepUnlockOptionsMenu(GameObjClass& g, pugi::xml_node phase) {
-  g.pEventSystemUnlockOptionsMenu = true;
-}
+  static void StepGotoNextPhaseAfterChat(GameObjClass& g, pugi::xml_node phase) {
+    g.pGotoNextPhaseAfterChat = true;
+  }
 
-void StepSleepToNextPhase(GameObjClass& g, pugi::xml_node phase) {
-  g.pPhaseSleepTime = ToInt(ChildText(phase, "SleepToNextPhase"));
-  g.pSleepToNextPhase = true;
-}
+  static void StepLockMovement(GameObjClass& g, pugi::xml_node phase) { g.pLock_UserInput = true; }
 
-void StepSaveGame(GameObjClass& g, pugi::xml_node phase) {
-  g.CreateGameSave();
-}
+  static void StepLockOptionsMenu(GameObjClass& g, pugi::xml_node phase) {
+    g.pOptionsMenuLocked = true;
+  }
 
-// A phase's steps in their fixed order, whatever the order of its elements:
-// each step runs when its element is present. A later step wins on a shared
-// field (LockMovement after MainCharacter's Lock), GotoNewRoom leaves the
-// rest of the phase to run, and for GotoNextPhaseAfterChat to UnlockOptionsMenu
-// presence alone counts.
-struct PhaseStep {
-  const char* element;
-  void (*run)(GameObjClass& g, pugi::xml_node phase);
+  static void StepUnlockOptionsMenu(GameObjClass& g, pugi::xml_node phase) {
+    g.pEventSystemUnlockOptionsMenu = true;
+  }
+
+  static void StepSleepToNextPhase(GameObjClass& g, pugi::xml_node phase) {
+    g.pPhaseSleepTime = ToInt(ChildText(phase, "SleepToNextPhase"));
+    g.pSleepToNextPhase = true;
+  }
+
+  static void StepSaveGame(GameObjClass& g, pugi::xml_node phase) { g.CreateGameSave(); }
+
+  // A phase's steps in their fixed order, whatever the order of its elements:
+  // each step runs when its element is present. A later step wins on a shared
+  // field (LockMovement after MainCharacter's Lock), GotoNewRoom leaves the
+  // rest of the phase to run, and for GotoNextPhaseAfterChat to UnlockOptionsMenu
+  // presence alone counts.
+  struct Step {
+    const char* element;
+    void (*run)(GameObjClass& g, pugi::xml_node phase);
+  };
+  static constexpr Step kOrder[] = {
+      {"Chat", StepChat},
+      {"SceneClip", StepSceneClip},
+      {"MainCharacter", StepMainCharacter},
+      {"PunchNPC", StepPunchNPC},
+      {"PunchZevavavi", StepPunchZevavavi},
+      {"PlaySound", StepPlaySound},
+      {"ChangeEntityState", StepChangeEntityState},
+      {"GotoNewRoom", StepGotoNewRoom},
+      {"AddInventoryItem", StepAddInventoryItem},
+      {"CustomCode", StepCustomCode},
+      {"CheckAchievement", StepCheckAchievement},
+      {"SolvedPuzzle", StepSolvedPuzzle},
+      {"VibrateMobileDevice", StepVibrateMobileDevice},
+      {"HapticMobileDevice", StepHapticMobileDevice},
+      {"MaxPatience", StepMaxPatience},
+      {"PatienceMeterOn", StepPatienceMeterOn},
+      {"HCMMeterOn", StepHCMMeterOn},
+      {"ACMMeterOn", StepACMMeterOn},
+      {"RemoveInventoryItem", StepRemoveInventoryItem},
+      {"ShowApartmentMeter", StepShowApartmentMeter},
+      {"AdjustApartmentMeter", StepAdjustApartmentMeter},
+      {"GotoNextPhaseAfterChat", StepGotoNextPhaseAfterChat},
+      {"LockMovement", StepLockMovement},
+      {"LockOptionsMenu", StepLockOptionsMenu},
+      {"UnlockOptionsMenu", StepUnlockOptionsMenu},
+      {"SleepToNextPhase", StepSleepToNextPhase},
+      {"SaveGame", StepSaveGame},
+  };
 };
-constexpr PhaseStep kPhaseSteps[] = {
-    {"Chat", StepChat},
-    {"SceneClip", StepSceneClip},
-    {"MainCharacter", StepMainCharacter},
-    {"PunchNPC", StepPunchNPC},
-    {"PunchZevavavi", StepPunchZevavavi},
-    {"PlaySound", StepPlaySound},
-    {"ChangeEntityState", StepChangeEntityState},
-    {"GotoNewRoom", StepGotoNewRoom},
-    {"AddInventoryItem", StepAddInventoryItem},
-    {"CustomCode", StepCustomCode},
-    {"CheckAchievement", StepCheckAchievement},
-    {"SolvedPuzzle", StepSolvedPuzzle},
-    {"VibrateMobileDevice", StepVibrateMobileDevice},
-    {"HapticMobileDevice", StepHapticMobileDevice},
-    {"MaxPatience", StepMaxPatience},
-    {"PatienceMeterOn", StepPatienceMeterOn},
-    {"HCMMeterOn", StepHCMMeterOn},
-    {"ACMMeterOn", StepACMMeterOn},
-    {"RemoveInventoryItem", StepRemoveInventoryItem},
-    {"ShowApartmentMeter", StepShowApartmentMeter},
-    {"AdjustApartmentMeter", StepAdjustApartmentMeter},
-    {"GotoNextPhaseAfterChat", StepGotoNextPhaseAfterChat},
-    {"LockMovement", StepLockMovement},
-    {"LockOptionsMenu", StepLockOptionsMenu},
-    {"UnlockOptionsMenu", StepUnlockOptionsMenu},
-    {"SleepToNextPhase", StepSleepToNextPhase},
-    {"SaveGame", StepSaveGame},
-};
-}  // namespace
 
 hc::DisplayObjectContainer* GameObjClass::SceneClipParent(std::string_view parent) const {
   hc::MovieClip* map = RoomMap();
@@ -397,7 +398,7 @@ void GameObjClass::ExecuteEventPhase(pugi::xml_node phase) {
   const int32_t event = pEventID;
   const int32_t at = pEventPhasePointer;
   std::string ran;
-  for (const PhaseStep& step : kPhaseSteps) {
+  for (const PhaseSteps::Step& step : PhaseSteps::kOrder) {
     if (!phase.child(step.element)) continue;
     step.run(*this, phase);
     ran.append(" ").append(step.element);
