@@ -298,7 +298,6 @@ class GameObjClass {
     AdoptCharacter(std::move(character));
     return raw;
   }
-  void AdoptCharacter(std::shared_ptr<CharacterClass> character);
 
   // Takes the character out of the depth registry (first occurrence), stops
   // its callback and queues it for release. Safe to call twice.
@@ -315,6 +314,7 @@ class GameObjClass {
   std::vector<std::shared_ptr<CharacterClass>> pRemovedCharacters;
 
  private:
+  void AdoptCharacter(std::shared_ptr<CharacterClass> character);
   hc::FrameCallback pCharacterReleaseCallback;
 
  public:
