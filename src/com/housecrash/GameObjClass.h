@@ -3,7 +3,8 @@
 // components. The members are grouped by the file that defines them (or, for
 // a field, the file that owns it), in folder order: the game object, shell/
 // (dispatcher, front end, input, device), world/, story/, interaction/,
-// arcade/. What only its own file uses is private there.
+// arcade/. Caches and helpers are private in their block; the step functions
+// of a file that keep them are nested types (SearchGridStates, PhaseSteps).
 #include <array>
 #include <cstdint>
 #include <deque>
