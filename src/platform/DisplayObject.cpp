@@ -150,6 +150,10 @@ void DisplayObject::dispatchPointer(PointerEvent& event) {
 
 // --- Containers ------------------------------------------------------------------
 
+DisplayObjectContainer::~DisplayObjectContainer() {
+  for (auto& child : children_) child->parent_ = nullptr;
+}
+
 void DisplayObjectContainer::insertAt(std::shared_ptr<DisplayObject> child, int index) {
   assertUnlocked();
   index = std::clamp(index, 0, numChildren());

@@ -2,8 +2,9 @@
 // The display tree: objects with a transform, containers with ordered children.
 //
 // Ownership: a container holds its children as shared_ptr; `parent()` is a raw
-// back-pointer, cleared on removal. Removing a child does not destroy it while
-// somebody else still holds it (a field, a running event).
+// back-pointer, cleared on removal and when the container is destroyed.
+// Removing a child does not destroy it while somebody else still holds it (a
+// field, a running event); such a child also outlives its container.
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -138,6 +139,8 @@ class DisplayObjectContainer : public DisplayObject {
   // Button look: the desktop shows the hand cursor over it while useHandCursor.
   bool buttonMode = false;
   bool useHandCursor = true;
+
+  ~DisplayObjectContainer() override;
 
   int numChildren() const { return static_cast<int>(children_.size()); }
   const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }

@@ -57,6 +57,11 @@ TEST(DisplayTree, ChildrenOrderAndReparenting) {
   removed.reset();
   EXPECT_TRUE(weak.expired());
   EXPECT_EQ(root->removeChild(b.get()), nullptr);  // not a child
+
+  // A child held elsewhere outlives its container, with no parent left to reach.
+  other.reset();
+  EXPECT_EQ(b->parent(), nullptr);
+  EXPECT_EQ(b->root(), b.get());
 }
 
 TEST(DisplayTree, PathLookup) {
