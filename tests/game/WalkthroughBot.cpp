@@ -58,9 +58,9 @@ std::string number(double v) {
 class Floor {
  public:
   Floor(GameObjClass& g) {
-    const hc::DisplayObject* walls = g.pActiveCollisionMap;
+    const hc::DisplayObject* walls = g.pActiveCollisionMap.get();
     if (!walls || !g.gamemap) throw Stuck("no collision map in " + g.pActiveLevel);
-    hc::Rect b = walls->getBounds(g.gamemap);
+    hc::Rect b = walls->getBounds(g.gamemap.get());
     x0_ = std::floor(b.x) - 40;
     z0_ = std::floor(b.y) - 40;
     nx_ = static_cast<int>((b.width + 80) / kCell) + 1;
@@ -356,7 +356,7 @@ void Bot::walkToRoom(const std::string& room) {
     const std::string clip(first->clip);
     hc::DisplayObject* teleport = g.gamemap->getChildByName(clip);
     if (!teleport) throw Stuck("no teleport " + clip);
-    const hc::Rect area = teleport->getBounds(g.gamemap);
+    const hc::Rect area = teleport->getBounds(g.gamemap.get());
     const std::string next(first->nextRoom);
     passBy_.clear();
     const bool through = walkPath(
@@ -490,8 +490,9 @@ bool Bot::walkPath(const std::string& room, const std::function<double(double, d
   auto* player = g.pActiveCharacterClassRef;
   const double x0 = player->pWorldX, z0 = player->pWorldZ;
   std::vector<std::pair<const hc::DisplayObject*, hc::Rect>> teleports;
-  for (const hc::DisplayObject* t : g.pActiveTeleportList)
-    if (t && t->name != teleport) teleports.push_back({t, t->getBounds(g.gamemap)});
+  for (const auto& ref : g.pActiveTeleportList)
+    if (const hc::DisplayObject* t = ref.get(); t && t->name != teleport)
+      teleports.push_back({t, t->getBounds(g.gamemap.get())});
 
   // Dijkstra over grid points and headings: a turn costs as much as many
   // steps. Each held key ends on a frame of its own at other frame times, so

@@ -143,7 +143,7 @@ struct World {
 
   // A wall in map coordinates in the active room's collision clip.
   void addWall(double x, double y, double w, double h) {
-    static_cast<hc::MovieClip*>(g().pActiveCollisionMap)->addChild(box(x, y, w, h));
+    static_cast<hc::MovieClip*>(g().pActiveCollisionMap.get())->addChild(box(x, y, w, h));
   }
 
   // Puts a teleport clip so that it covers the map box (x, y, w, h).

@@ -132,7 +132,7 @@ TEST(RoomChange, AudioOffUnknownRoomAndTheEnding) {
   ASSERT_TRUE(game.runUntil("GameMap"));
 
   // A name outside the table: no background, the last room's clips stay, no music.
-  hc::DisplayObject* walls = g.pActiveCollisionMap;
+  hc::DisplayObject* walls = g.pActiveCollisionMap.get();
   auto teleports = g.pActiveTeleportList;
   HandOver(g, "Attic", {123, 0, 456});
   ASSERT_TRUE(game.runUntil("FadeInRoom"));

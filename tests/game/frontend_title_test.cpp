@@ -293,8 +293,8 @@ TEST(NewGame, ReachesTheFirstFadeInStepInTheSeventhFrame) {
   for (const char* other : {"gamemap/room1_bg", "gamemap/kitchen_bg", "gamemap/gameroom_bg"})
     EXPECT_FALSE(game.at(other)->visible) << other;
   EXPECT_EQ(g.pActiveCollisionMap, game.at("hallway_collis_map"));
-  EXPECT_EQ(g.pActiveTeleportList,
-            std::vector<hc::DisplayObject*>{game.at("gamemap/hallway_teleport01")});
+  EXPECT_EQ(g.pActiveTeleportList, std::vector<com::housecrash::ClipRef<hc::DisplayObject>>{
+                                       game.at("gamemap/hallway_teleport01")});
   for (const char* hidden : {"arcadezcr", "EndingCredits", "chatterburg_ending_logo", "quit_popup",
                              "inventory", "options_menu_bg", "hint_button",
                              "zevavavi_patience_header", "zevavavi_heart1", "zevavavi_heart6"})

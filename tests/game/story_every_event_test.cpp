@@ -101,8 +101,8 @@ void expectFreeToPlay(GameObjClass& g, int event) {
   EXPECT_FALSE(solidAt(g, player->pWorldX, player->pWorldZ))
       << "Ruro at " << player->pWorldX << "," << player->pWorldZ << " in " << g.pActiveLevel;
   const hc::Rect shadow{player->pWorldX - 25, player->pWorldZ + 8, 50, 14};
-  for (const hc::DisplayObject* t : g.pActiveTeleportList)
-    EXPECT_FALSE(shadow.intersects(t->getBounds(g.gamemap))) << "Ruro on " << t->name;
+  for (const auto& t : g.pActiveTeleportList)
+    EXPECT_FALSE(shadow.intersects(t->getBounds(g.gamemap.get()))) << "Ruro on " << t->name;
   const auto* mate = g.pRunningMateClassRef;
   if (mate->pCharacter_MC && mate->pCharacter_MC->visible)
     EXPECT_FALSE(solidAt(g, mate->pWorldX, mate->pWorldZ))

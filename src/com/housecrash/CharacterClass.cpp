@@ -62,7 +62,7 @@ bool CharacterClass::WorldTranslate(double X, double Y, double Z, bool BuildingC
   double dy = game.Translate_Increment(Y, 20, 30);
   double dz = game.Translate_Increment(Z, 20, 30);
 
-  const hc::DisplayObject* walls = game.pActiveCollisionMap;
+  const hc::DisplayObject* walls = game.pActiveCollisionMap.get();
   if (BuildingCollision && walls && pCharacter_MC) {
     const hc::Point c = pCharacter_MC->localToGlobal({0, 0});
     auto hit = [walls](double x, double y) { return walls->hitTestPoint(x, y, true); };

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "com/housecrash/ClipRefs.h"
 #include "com/housecrash/world/ActionTables.h"
 #include "com/housecrash/world/WorldTypes.h"
 #include "platform/FrameCallback.h"
@@ -41,7 +42,7 @@ class CharacterClass : public std::enable_shared_from_this<CharacterClass> {
   Main* MainObj = nullptr;
   GameObjClass* gGameObj = nullptr;
   std::shared_ptr<hc::MovieClip> pCharacter_MC;
-  hc::MovieClip* gamemap = nullptr;
+  ClipRef<hc::MovieClip> gamemap;
   std::string pObject_Type = "Character";
   // World position in room-map pixels: X right, Y height above the floor, Z
   // depth (towards the viewer, down the screen).

@@ -51,7 +51,7 @@ void ClientCharacter::centerMap() {
   }
   gamemap->x = x;
   gamemap->y = y;
-  if (hc::DisplayObject* walls = gGameObj->pActiveCollisionMap) {
+  if (hc::DisplayObject* walls = gGameObj->pActiveCollisionMap.get()) {
     walls->x = x;
     walls->y = y;
   }
@@ -74,7 +74,8 @@ void ClientCharacter::CheckTeleports() {
   if (!pShadow_MC) return;
   GameObjClass& game = *gGameObj;
   // Every touched clip hands over; when two overlap, the later one's row wins.
-  for (const hc::DisplayObject* teleport : game.pActiveTeleportList) {
+  for (const ClipRef<hc::DisplayObject>& ref : game.pActiveTeleportList) {
+    const hc::DisplayObject* teleport = ref.get();
     if (!teleport || !teleport->hitTestObject(*pShadow_MC)) continue;
     const world::TeleportRoute* route = world::FindTeleportRoute(game.pActiveLevel, teleport->name);
     if (!route) {

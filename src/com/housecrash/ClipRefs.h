@@ -4,7 +4,10 @@
 // handler which link of the path is missing (or that the clip has the wrong
 // type), Optional leaves the caller to probe. A kept clip is used while it is
 // alive and still stands under the container it was found in; otherwise it
-// is looked up again.
+// is looked up again. A clip the game points at without finding it each
+// time (the room map, the collision clip, a teleport) is a ClipRef: null once
+// the clip is destroyed.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +46,32 @@ T* KeptClip(std::weak_ptr<T>& slot, const hc::DisplayObjectContainer* from, std:
   slot = found;
   return found.get();
 }
+
+// A clip held without owning it. The timeline owns its clips and destroys
+// them when it leaves their frame; from then on the reference is null, never
+// dangling. Made from a raw pointer to a clip that a shared_ptr holds (every
+// clip of the display tree). get() is valid as long as the clip's owner
+// keeps it, so take it once per step rather than keeping it.
+template <class T>
+class ClipRef {
+ public:
+  ClipRef() = default;
+  ClipRef(std::nullptr_t) {}
+  ClipRef(T* clip) {
+    if (clip) ref_ = std::shared_ptr<T>(clip->shared_from_this(), clip);
+  }
+
+  T* get() const { return ref_.lock().get(); }
+  explicit operator bool() const { return !ref_.expired(); }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+
+  friend bool operator==(const ClipRef& a, const ClipRef& b) { return a.get() == b.get(); }
+  friend bool operator==(const ClipRef& a, const hc::DisplayObject* b) { return a.get() == b; }
+
+ private:
+  std::weak_ptr<T> ref_;
+};
 
 // A HUD clip with its text field `text`.
 struct KeptTextClip {

@@ -163,13 +163,13 @@ class GameObjClass {
   hc::SoundChannel pSoundChannel1;  // the music channel: the music started last
   int32_t pIntermission_Countdown = 5;
   bool pMiniGameNPCScoreBeaten = false;
-  hc::MovieClip* gamemap = nullptr;
+  ClipRef<hc::MovieClip> gamemap;
 
   ClientCharacter* pActiveCharacterClassRef = nullptr;
   RunningMate* pRunningMateClassRef = nullptr;
   std::string pActiveLevel = "Hallway";
-  hc::DisplayObject* pActiveCollisionMap = nullptr;
-  std::vector<hc::DisplayObject*> pActiveTeleportList;
+  ClipRef<hc::DisplayObject> pActiveCollisionMap;
+  std::vector<ClipRef<hc::DisplayObject>> pActiveTeleportList;
 
   void Frontend();
 

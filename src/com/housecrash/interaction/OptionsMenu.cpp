@@ -93,7 +93,7 @@ hc::MovieClip* GameObjClass::OptionsMenuHighlighter() {
   auto marker = pChatBubbleClips.highlighter.lock();
   if (!marker) marker = FindClip<hc::MovieClip>(MainObj, "object_highlighter", Lookup::Optional);
   if (!marker && gamemap)
-    marker = FindClip<hc::MovieClip>(gamemap, "object_highlighter", Lookup::Optional);
+    marker = FindClip<hc::MovieClip>(gamemap.get(), "object_highlighter", Lookup::Optional);
   k.highlighter = marker;
   if (marker && pChatBubbleClips.highlighter.expired()) pChatBubbleClips.highlighter = marker;
   return marker.get();
@@ -108,9 +108,9 @@ hc::DisplayObject* GameObjClass::OptionsMenuLogo() {
 // stays there, looked up again once it left.
 hc::DisplayObject* GameObjClass::OptionsMenuObjectClip(const std::string& name) {
   if (name.empty() || !gamemap) return nullptr;
-  if (pOptionsObjectClipsMap != gamemap) {
+  if (gamemap != pOptionsObjectClipsMap) {
     pOptionsObjectClips.clear();
-    pOptionsObjectClipsMap = gamemap;
+    pOptionsObjectClipsMap = gamemap.get();
   }
   auto it = pOptionsObjectClips.find(name);
   if (it != pOptionsObjectClips.end()) {

@@ -128,7 +128,7 @@ hc::DisplayObject* GameObjClass::BlackScreen() {
 }
 
 hc::MovieClip* GameObjClass::RoomMap() const {
-  return gamemap ? gamemap : MainObj->getChild<hc::MovieClip>("gamemap");
+  return gamemap ? gamemap.get() : MainObj->getChild<hc::MovieClip>("gamemap");
 }
 
 bool GameObjClass::FadeToBlack(bool withMusic) {
@@ -233,11 +233,11 @@ void GameObjClass::SetUpBoard() {
   // The field is set again at the end of a new game's set-up; until then the
   // room map comes from the timeline.
   gamemap = GameMapOfMain(*this);
-  HideRoomBackgrounds(gamemap);
+  HideRoomBackgrounds(gamemap.get());
   if (pActiveLevel == "Hallway") {
-    ApplyRoomClips(*this, *FindRoomSetup("Hallway"), gamemap);
+    ApplyRoomClips(*this, *FindRoomSetup("Hallway"), gamemap.get());
   } else if (pActiveLevel == "Room1") {
-    ApplyRoomClips(*this, *FindRoomSetup("Room1"), gamemap);
+    ApplyRoomClips(*this, *FindRoomSetup("Room1"), gamemap.get());
     pActiveTeleportPos = {521, 0, 582};
     pActiveTeleportAction = "sb";
   }
@@ -325,9 +325,9 @@ void GameObjClass::FinishNewBoard() {
 void GameObjClass::EnterRoom() {
   pSoundChannel1.stop();
   gamemap = GameMapOfMain(*this);
-  HideRoomBackgrounds(gamemap);
+  HideRoomBackgrounds(gamemap.get());
   if (const RoomSetupEntry* row = FindRoomSetup(pActiveLevel)) {
-    ApplyRoomClips(*this, *row, gamemap);
+    ApplyRoomClips(*this, *row, gamemap.get());
     if (const std::shared_ptr<hc::Sound>& music = this->*(row->music))
       pSoundChannel1 = music->play(0, kLoopForever, pAudioOn ? kRoomMusicVolume : 0);
   } else {

@@ -254,7 +254,7 @@ void GameObjClass::UIChatBubble() {
       // Shared with the action menu: either may have moved it into the room map.
       auto marker = FindClip<hc::MovieClip>(MainObj, "object_highlighter", Lookup::Optional);
       if (!marker && gamemap)
-        marker = FindClip<hc::MovieClip>(gamemap, "object_highlighter", Lookup::Optional);
+        marker = FindClip<hc::MovieClip>(gamemap.get(), "object_highlighter", Lookup::Optional);
       pChatBubbleClips.highlighter = marker;
     }
   }

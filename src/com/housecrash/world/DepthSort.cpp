@@ -15,14 +15,15 @@ void GameObjClass::sortDisplayList() {
       pDepthSortPairs[j] = pDepthSortPairs[j - 1];
     pDepthSortPairs[j] = item;
   }
-  if (!gamemap) return;
+  hc::MovieClip* map = gamemap.get();
+  if (!map) return;
   for (size_t i = 0; i < pDepthSortPairs.size(); ++i) {
     CharacterClass* c = pDepthSortPairs[i].second;
     if (c->pObject_Type != "Character" || !c->pCharacter_MC) continue;
     hc::MovieClip* clip = c->pCharacter_MC.get();
     const int index = static_cast<int>(i) + 1;
-    const int current = gamemap->getChildIndex(clip);
-    if (current >= 0 && current != index) gamemap->setChildIndex(clip, index);
+    const int current = map->getChildIndex(clip);
+    if (current >= 0 && current != index) map->setChildIndex(clip, index);
   }
 }
 
