@@ -68,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     stage.tick(clock.nowMs());
   };
 
-  // The title's first step reads the promotion code (or makes a new one).
+  // The title's first step reads the promotion code (or makes a new one), on
+  // the title frame, where the loader hands over.
+  main->gotoAndStop("TitleScreen");
   g.pFrontend_Status = "preTitleScreen-1";
   g.Frontend();
   g.LoadGameAchievements();
