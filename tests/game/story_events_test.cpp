@@ -292,6 +292,19 @@ TEST_F(Events, SceneClipChangesTheClipAndRecordsOnlyWhatItGave) {
   EXPECT_TRUE(g.pOptionsMenuLocked);
 }
 
+TEST_F(Events, SceneClipWithoutANameChangesNoUnnamedClip) {
+  auto unnamed = std::make_shared<hc::MovieClip>();
+  unnamed->x = 77;
+  g.gamemap->addChildAt(unnamed, 0);
+  doc(R"(<Phase><SceneClip><Parent>Gamemap</Parent><Name></Name><PosX>1</PosX></SceneClip>
+            <LockOptionsMenu>1</LockOptionsMenu></Phase>)");
+  start();
+  s.step();
+  EXPECT_TRUE(g.pOptionsMenuLocked);  // the phase ran
+  EXPECT_DOUBLE_EQ(unnamed->x, 77);
+  EXPECT_TRUE(g.pSceneClipSaveList.empty());
+}
+
 TEST_F(Events, SceneClipFindsItsClipInEachContainer) {
   struct Case {
     const char* parent;

@@ -497,7 +497,8 @@ void GameObjClass::ClearGameSave() {
 void GameObjClass::LoadSceneClipSaveList() {
   for (const auto& [key, entry] : pSceneClipSaveList) {
     hc::DisplayObjectContainer* container = SceneClipParent(entry.Parent);
-    hc::DisplayObject* clip = container ? container->getChildByName(entry.Name) : nullptr;
+    // The record names the clips: one the art does not have is skipped.
+    hc::DisplayObject* clip = FindClip(container, entry.Name, Lookup::Optional).get();
     if (!clip) {
       hc::debug::trace(save::kChannel, "saved clip ", entry.Name, " in ", entry.Parent,
                        " not found");

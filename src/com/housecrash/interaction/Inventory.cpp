@@ -55,7 +55,7 @@ void GameObjClass::InitInventoryButtons() {
   auto* panel = MainObj->getChild<hc::DisplayObjectContainer>("inventory");
   if (!panel) return;
   for (const char* name : kFields) {
-    hc::DisplayObject* field = panel->getChildByName(name);
+    auto field = FindClip(panel, name, Lookup::Required);
     if (!field) continue;
     for (auto type : {hc::PointerEventType::Over, hc::PointerEventType::Down})
       field->addEventListener(type, "GeneralButtonBehavior",

@@ -117,9 +117,10 @@ hc::DisplayObject* GameObjClass::OptionsMenuObjectClip(const std::string& name) 
     if (auto clip = it->second.lock(); clip && clip->parent() == gamemap && clip->name == name)
       return clip.get();
   }
-  hc::DisplayObject* found = gamemap->getChildByName(name);
-  if (found) pOptionsObjectClips[name] = found->shared_from_this();
-  return found;
+  // The story names the clips; a room without the one named offers nothing.
+  auto found = FindClip(gamemap.get(), name, Lookup::Optional);
+  if (found) pOptionsObjectClips[name] = found;
+  return found.get();
 }
 
 void GameObjClass::HideOptionsMenuHighlighter() {

@@ -61,8 +61,9 @@ std::string PercentEncode(std::string_view text) {
   return out;
 }
 
+// A clip of the page the pressed button stands on.
 hc::DisplayObject* At(GameObjClass& g, std::string_view name) {
-  return g.MainObj->getChildByName(name);
+  return FindClip(g.MainObj, name, Lookup::Required).get();
 }
 
 // ----- Presses, by the instance name of the routed clip -----
@@ -243,9 +244,9 @@ void GameObjClass::InitOptionsMenuButtons() {
   auto* menu = MainObj->getChild<hc::DisplayObjectContainer>("options_menu_bg");
   if (!menu) return;
   for (const auto& key : kMenuKeys) {
-    hc::DisplayObject* clip = menu->getChildByName(key.clip);
+    auto clip = FindClip(menu, key.clip, Lookup::Required);
     if (!clip) continue;
-    if (auto* mc = dynamic_cast<hc::MovieClip*>(clip)) mc->gotoAndStop(1);
+    if (auto* mc = dynamic_cast<hc::MovieClip*>(clip.get())) mc->gotoAndStop(1);
     clip->addEventListener(PointerEventType::Down, "GeneralButtonBehavior",
                            [this](const hc::PointerEvent& e) { GeneralButtonBehavior(e); });
   }

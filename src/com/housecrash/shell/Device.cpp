@@ -65,7 +65,7 @@ void GameObjClass::handlePhoneKeys(hc::PhoneKeyEvent& event) {
     case hc::PhoneKey::Menu:
       event.preventDefault();
       event.stopPropagation();
-      if (hc::DisplayObject* popup = MainObj->getChildByName("quit_popup")) popup->visible = true;
+      if (auto popup = FindClip(MainObj, "quit_popup", Lookup::Optional)) popup->visible = true;
       break;
   }
 }

@@ -27,13 +27,10 @@ void trace(std::string_view what) {
   hc::debug::trace("frontend", what);
 }
 
+// The front end's clips are the title's and the board's own art: every one
+// of them is there on the frame that uses it.
 void SetVisible(const hc::DisplayObjectContainer* parent, std::string_view name, bool visible) {
-  if (!parent) return;
-  if (hc::DisplayObject* clip = parent->getChildByName(name)) {
-    clip->visible = visible;
-  } else {
-    hc::debug::trace("frontend", "no clip ", name);
-  }
+  if (auto clip = FindClip(parent, name, Lookup::Required)) clip->visible = visible;
 }
 
 void Route(GameObjClass& game, hc::DisplayObject* clip, hc::PointerEventType type) {
@@ -44,10 +41,7 @@ void Route(GameObjClass& game, hc::DisplayObject* clip, hc::PointerEventType typ
 
 void Route(GameObjClass& game, const hc::DisplayObjectContainer* parent, std::string_view path,
            hc::PointerEventType type) {
-  if (!parent) return;
-  hc::DisplayObject* clip = parent->findPath(path);
-  if (!clip) hc::debug::trace("frontend", "nothing to route at ", path);
-  Route(game, clip, type);
+  Route(game, FindClip(parent, path, Lookup::Required).get(), type);
 }
 
 // Shows the hand cursor over the clip and makes it act as a button.
@@ -75,17 +69,15 @@ void HideRoomBackgrounds(const hc::MovieClip* map) {
 
 // The background, collision clip and teleports of the row take effect.
 void ApplyRoomClips(GameObjClass& game, const RoomSetupEntry& row, hc::MovieClip* map) {
-  if (map) {
-    if (hc::DisplayObject* bg = map->getChildByName(row.background)) {
-      bg->visible = true;
-      map->setChildIndex(bg, 0);
-    }
+  if (auto bg = FindClip(map, row.background, Lookup::Required)) {
+    bg->visible = true;
+    map->setChildIndex(bg.get(), 0);
   }
-  game.pActiveCollisionMap = game.MainObj->getChildByName(row.collision);
+  game.pActiveCollisionMap = FindClip(game.MainObj, row.collision, Lookup::Required).get();
   game.pActiveTeleportList.clear();
   for (std::string_view name : row.teleports) {
-    if (name.empty() || !map) continue;
-    if (hc::DisplayObject* t = map->getChildByName(name)) game.pActiveTeleportList.push_back(t);
+    if (name.empty()) continue;
+    if (auto t = FindClip(map, name, Lookup::Required)) game.pActiveTeleportList.push_back(t.get());
   }
 }
 
@@ -176,7 +168,7 @@ void GameObjClass::SetUpTitleControls() {
         "achievement_list/achievement_back_button", "achievement_list/clear_achievements",
         "free_mmo_button_A", "audio_icon"})
     Route(*this, MainObj, name, PointerEventType::Down);
-  MakeButton(MainObj->getChildByName("audio_icon"));
+  MakeButton(FindClip(MainObj, "audio_icon", Lookup::Required).get());
 
   // A damaged record is no save: Continue would start a flat with nothing in it.
   if (GameSavePresent()) {
@@ -256,8 +248,8 @@ void GameObjClass::SetUpBoard() {
     Route(*this, main, arrow, PointerEventType::Up);
   }
   Route(*this, main, "chatterburg_logo", PointerEventType::Down);
-  MakeButton(main->getChildByName("chatterburg_logo"));
-  MakeButton(main->getChildByName("chatterburg_ending_logo"));
+  MakeButton(FindClip(main, "chatterburg_logo", Lookup::Required).get());
+  MakeButton(FindClip(main, "chatterburg_ending_logo", Lookup::Required).get());
 
   pDisplay_Registry_List.clear();
   pNPC_Registry_List.clear();
@@ -265,7 +257,7 @@ void GameObjClass::SetUpBoard() {
   GetEventsXML();
 
   SetVisible(main, "inventory", false);
-  if (hc::DisplayObject* menu = main->getChildByName("options_menu_bg")) {
+  if (auto menu = FindClip(main, "options_menu_bg", Lookup::Required)) {
     menu->visible = false;
     menu->y = 490;
   }
@@ -293,9 +285,9 @@ void GameObjClass::SetUpCharacters() {
     pPatienceMeterOn = true;
     pACMMeterOn = true;
     for (int i = 1; i <= 6; ++i) SetVisible(MainObj, "zevavavi_heart" + std::to_string(i), false);
-    if (auto* text = dynamic_cast<hc::TextField*>(MainObj->findPath("housecrash_header/text")))
+    if (auto text = FindClip<hc::TextField>(MainObj, "housecrash_header/text", Lookup::Required))
       text->text = std::to_string(pHousecrashCount);
-    if (auto* text = dynamic_cast<hc::TextField*>(MainObj->findPath("apartment_header/text")))
+    if (auto text = FindClip<hc::TextField>(MainObj, "apartment_header/text", Lookup::Required))
       text->text = std::to_string(CleanPercent(pApartmentCleanCount)) + "% Clean";
     PlaceCharacters(*this, false);
     LoadPuzzleNPCsFromSaveFile();

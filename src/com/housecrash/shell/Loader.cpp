@@ -13,7 +13,7 @@ void GameObjClass::loading() {
   double fraction = total > 0 ? std::clamp(loaded / total, 0.0, 1.0) : 1.0;
   double target = std::trunc(360 * fraction);
 
-  hc::DisplayObject* bar = MainObj->getChildByName("loader_bar");
+  auto bar = FindClip(MainObj, "loader_bar", Lookup::Optional);
   if (!bar) return;  // no bar while the timeline is not on "loader"
   if (bar->width() <= target) {
     double w = bar->width() + Translate_Increment(3, 50, 30);

@@ -39,13 +39,14 @@ void GameObjClass::DumpState(nlohmann::json& out) const {
   out["Anykey_Down"] = Anykey_Down;
   out["pKeyErrorCorrectionValueList"] = pKeyErrorCorrectionValueList;
 
-  auto* bar = MainObj->getChildByName("loader_bar");
+  // Each clip is on some frames only; a missing one dumps null.
+  auto bar = FindClip(MainObj, "loader_bar", Lookup::Optional);
   out["loader_bar_width"] = bar ? nlohmann::json(bar->width()) : nlohmann::json(nullptr);
   out["pSoundChannel1"] =
       pSoundChannel1 ? nlohmann::json(pSoundChannel1.id()) : nlohmann::json(nullptr);
 
   // Front end: the fade cover and what the music channel plays.
-  auto* black = MainObj->getChildByName("black_screen");
+  auto black = FindClip(MainObj, "black_screen", Lookup::Optional);
   out["black_screen"] =
       black ? nlohmann::json{{"x", black->x}, {"alpha", black->alpha}} : nlohmann::json(nullptr);
   // The game does not know its sounds by name; a player that does fills in
@@ -60,7 +61,7 @@ void GameObjClass::DumpState(nlohmann::json& out) const {
   // What the audio switch and the phone keys show, while the frame holds them.
   auto* icon = MainObj->getChild<hc::MovieClip>("audio_icon");
   out["audio_icon"] = icon ? nlohmann::json(icon->currentFrame()) : nlohmann::json(nullptr);
-  auto* quit = MainObj->getChildByName("quit_popup");
+  auto quit = FindClip(MainObj, "quit_popup", Lookup::Optional);
   out["quit_popup"] = quit ? nlohmann::json(quit->visible) : nlohmann::json(nullptr);
 
   DumpWorldState(out);

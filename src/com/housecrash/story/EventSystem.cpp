@@ -66,7 +66,7 @@ struct GameObjClass::PhaseSteps {
     std::string_view parent = ChildText(sc, "Parent");
     std::string_view name = ChildText(sc, "Name");
     hc::DisplayObjectContainer* container = g.SceneClipParent(parent);
-    hc::DisplayObject* clip = container ? container->getChildByName(name) : nullptr;
+    hc::DisplayObject* clip = FindClip(container, name, Lookup::Optional).get();
     if (!clip) {
       hc::debug::trace(kChannel, "step SceneClip: no clip ", name, " in ", parent);
     } else {
@@ -171,9 +171,10 @@ struct GameObjClass::PhaseSteps {
 
   static void StepGotoNewRoom(GameObjClass& g, pugi::xml_node phase) {
     pugi::xml_node room = phase.child("GotoNewRoom");
+    // A marker not kept yet is on the main timeline unless the menu moved it into the map.
     if (auto marker = g.pChatBubbleClips.highlighter.lock())
       marker->visible = false;
-    else if (auto* m = g.MainObj->getChildByName("object_highlighter"))
+    else if (auto m = FindClip(g.MainObj, "object_highlighter", Lookup::Optional))
       m->visible = false;
     g.pNextLevel = ChildText(room, "NextRoom");
     auto xyz = story::SplitThree(ChildText(room, "TeleportPos"));
