@@ -17,7 +17,8 @@ CharacterClass::~CharacterClass() {
 }
 
 void CharacterClass::TakeGameMap() {
-  gamemap = MainObj->getChild<hc::MovieClip>("gamemap");
+  // Optional: a character made off the board has no room map to stand in.
+  gamemap = FindClip<hc::MovieClip>(MainObj, "gamemap", Lookup::Optional).get();
 }
 
 void CharacterClass::AddClipToMap() {

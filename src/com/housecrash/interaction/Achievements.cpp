@@ -166,11 +166,8 @@ void GameObjClass::CheckingAchievements(const std::string& checkType) {
 }
 
 void GameObjClass::ShowMyUnlockedAchievements() {
-  auto* list = MainObj->getChild<hc::MovieClip>("achievement_list");
-  if (!list) {
-    hc::debug::trace(kChannel, "no achievement_list");
-    return;
-  }
+  auto list = FindClip<hc::MovieClip>(MainObj, "achievement_list", Lookup::Required);
+  if (!list) return;
   // The boxes stand at child positions 1 to 22, in the table's order.
   for (int i = 1; i <= 22; ++i)
     if (auto* box = dynamic_cast<hc::MovieClip*>(list->getChildAt(i))) box->gotoAndStop(1);
@@ -178,11 +175,12 @@ void GameObjClass::ShowMyUnlockedAchievements() {
   for (const AchievementInfo& info : AchievementTable()) {
     ++box;
     if (!IsAchievementUnlocked(info.key)) continue;
-    if (auto* clip = list->getChild<hc::MovieClip>("box" + std::to_string(box)))
+    if (auto clip =
+            FindClip<hc::MovieClip>(list.get(), "box" + std::to_string(box), Lookup::Required))
       clip->gotoAndStop(2);
   }
   if (IsAchievementUnlocked("LadiesMan"))
-    if (auto* text = list->getChild<hc::TextField>("ladiesman"))
+    if (auto text = FindClip<hc::TextField>(list.get(), "ladiesman", Lookup::Required))
       text->text = "(Made it to Final Scene without Punching a Girl)";
 }
 

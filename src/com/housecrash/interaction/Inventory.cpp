@@ -52,10 +52,10 @@ std::string GameObjClass::GetEntityNameFromID(int32_t entityID) const {
 // ----- The screen --------------------------------------------------------------------------
 
 void GameObjClass::InitInventoryButtons() {
-  auto* panel = MainObj->getChild<hc::DisplayObjectContainer>("inventory");
+  auto panel = FindClip<hc::DisplayObjectContainer>(MainObj, "inventory", Lookup::Required);
   if (!panel) return;
   for (const char* name : kFields) {
-    auto field = FindClip(panel, name, Lookup::Required);
+    auto field = FindClip(panel.get(), name, Lookup::Required);
     if (!field) continue;
     for (auto type : {hc::PointerEventType::Over, hc::PointerEventType::Down})
       field->addEventListener(type, "GeneralButtonBehavior",

@@ -160,7 +160,8 @@ void GameObjClass::ShowAchievement(const std::string& theText, int32_t Type) {
   hc::MovieClip* icon = pNoticeClips.achievement.get(MainObj, "achievement_icon");
   hc::TextField* text = pNoticeClips.achievement.field(MainObj, "achievement_icon");
   if (icon) {
-    if (auto* medal = icon->getChild<hc::MovieClip>("medal_icon")) medal->gotoAndStop(Type);
+    if (auto medal = FindClip<hc::MovieClip>(icon, "medal_icon", Lookup::Required))
+      medal->gotoAndStop(Type);
     icon->scaleX = 0.1;
   }
   if (text) text->text = theText;

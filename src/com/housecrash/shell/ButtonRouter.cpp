@@ -241,10 +241,10 @@ std::string GameObjClass::WalkthroughLink() const {
 }
 
 void GameObjClass::InitOptionsMenuButtons() {
-  auto* menu = MainObj->getChild<hc::DisplayObjectContainer>("options_menu_bg");
+  auto menu = FindClip<hc::DisplayObjectContainer>(MainObj, "options_menu_bg", Lookup::Required);
   if (!menu) return;
   for (const auto& key : kMenuKeys) {
-    auto clip = FindClip(menu, key.clip, Lookup::Required);
+    auto clip = FindClip(menu.get(), key.clip, Lookup::Required);
     if (!clip) continue;
     if (auto* mc = dynamic_cast<hc::MovieClip*>(clip.get())) mc->gotoAndStop(1);
     clip->addEventListener(PointerEventType::Down, "GeneralButtonBehavior",

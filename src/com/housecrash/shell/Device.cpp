@@ -9,7 +9,8 @@ constexpr const char* kChannel = "device";
 
 // The icon while the current timeline frame holds it.
 void ShowAudioIcon(Main& main, int frame) {
-  if (auto* icon = main.getChild<hc::MovieClip>("audio_icon")) icon->gotoAndStop(frame);
+  if (auto icon = FindClip<hc::MovieClip>(&main, "audio_icon", Lookup::Optional))
+    icon->gotoAndStop(frame);
 }
 
 }  // namespace

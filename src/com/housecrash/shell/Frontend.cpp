@@ -60,7 +60,7 @@ bool ValidPromoCode(const nlohmann::json& value) {
 }
 
 hc::MovieClip* GameMapOfMain(const GameObjClass& game) {
-  return game.MainObj->getChild<hc::MovieClip>("gamemap");
+  return FindClip<hc::MovieClip>(game.MainObj, "gamemap", Lookup::Required).get();
 }
 
 void HideRoomBackgrounds(const hc::MovieClip* map) {
@@ -120,7 +120,8 @@ hc::DisplayObject* GameObjClass::BlackScreen() {
 }
 
 hc::MovieClip* GameObjClass::RoomMap() const {
-  return gamemap ? gamemap.get() : MainObj->getChild<hc::MovieClip>("gamemap");
+  return gamemap ? gamemap.get()
+                 : FindClip<hc::MovieClip>(MainObj, "gamemap", Lookup::Optional).get();
 }
 
 bool GameObjClass::FadeToBlack(bool withMusic) {
@@ -177,7 +178,7 @@ void GameObjClass::SetUpTitleControls() {
     Route(*this, MainObj, "clear_save_data", PointerEventType::Click);
   }
   // It looks as it acts from the first page on, as the menu after Play shows it.
-  if (auto* clear = MainObj->getChild<hc::MovieClip>("clear_save_data")) {
+  if (auto clear = FindClip<hc::MovieClip>(MainObj, "clear_save_data", Lookup::Required)) {
     clear->alpha = pContinueEnabled ? 1 : 0.4;
     clear->buttonMode = clear->useHandCursor = pContinueEnabled;
   }
@@ -238,8 +239,8 @@ void GameObjClass::SetUpBoard() {
        {"ui_chat_bubble", "ui_chat_bubble/ui_chat_bubble_text", "ui_chat_bubble/ui_chat_skip_text",
         "quit_popup/pagebox/quityes", "quit_popup/pagebox/quitno", "hint_button"})
     Route(*this, main, name, PointerEventType::Down);
-  if (auto* hint = main->getChild<hc::MovieClip>("hint_button")) {
-    MakeButton(hint);
+  if (auto hint = FindClip<hc::MovieClip>(main, "hint_button", Lookup::Required)) {
+    MakeButton(hint.get());
     hint->visible = false;
     hint->gotoAndStop(1);
   }

@@ -59,7 +59,7 @@ void GameObjClass::DumpState(nlohmann::json& out) const {
   out["voice"] = channel(pChatChannel1);
   out["pContinueEnabled"] = pContinueEnabled;
   // What the audio switch and the phone keys show, while the frame holds them.
-  auto* icon = MainObj->getChild<hc::MovieClip>("audio_icon");
+  auto icon = FindClip<hc::MovieClip>(MainObj, "audio_icon", Lookup::Optional);
   out["audio_icon"] = icon ? nlohmann::json(icon->currentFrame()) : nlohmann::json(nullptr);
   auto quit = FindClip(MainObj, "quit_popup", Lookup::Optional);
   out["quit_popup"] = quit ? nlohmann::json(quit->visible) : nlohmann::json(nullptr);

@@ -323,9 +323,10 @@ hc::DisplayObjectContainer* GameObjClass::SceneClipParent(std::string_view paren
   if (parent == "Main") return MainObj;
   if (parent == "Gamemap") return map;
   if (parent == "MasterBath" && map)
-    return map->getChild<hc::DisplayObjectContainer>("masterbath_bg");
+    return FindClip<hc::DisplayObjectContainer>(map, "masterbath_bg", Lookup::Optional).get();
   if (parent == "KitchenCollis")
-    return MainObj->getChild<hc::DisplayObjectContainer>("kitchen_collis_map");
+    return FindClip<hc::DisplayObjectContainer>(MainObj, "kitchen_collis_map", Lookup::Optional)
+        .get();
   return nullptr;
 }
 

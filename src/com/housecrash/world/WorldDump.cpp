@@ -57,7 +57,7 @@ void GameObjClass::DumpWorldState(nlohmann::json& out) const {
 
   out["gamemap"] =
       gamemap ? nlohmann::json{{"x", gamemap->x}, {"y", gamemap->y}} : nlohmann::json();
-  const auto* dpad = MainObj->getChild<hc::MovieClip>("dpad");
+  const auto dpad = FindClip<hc::MovieClip>(MainObj, "dpad", Lookup::Optional);
   out["dpad"] = dpad ? nlohmann::json{{"currentFrame", dpad->currentFrame()},
                                       {"alpha", dpad->alpha},
                                       {"visible", dpad->visible}}
