@@ -146,35 +146,30 @@ CairoPainter::~CairoPainter() {
 
 void CairoPainter::save() {
   cairo_save(cr_);
-  hiddenStack_.push_back(hidden_);
+  state_.save();
 }
 
 void CairoPainter::restore() {
-  HC_ASSERT(!hiddenStack_.empty(), "CairoPainter::restore without save");
-  if (hiddenStack_.empty()) return;
-  cairo_restore(cr_);
-  hidden_ = hiddenStack_.back();
-  hiddenStack_.pop_back();
+  bool open = state_.restore();
+  HC_ASSERT(open, "CairoPainter::restore without save");
+  if (open) cairo_restore(cr_);
 }
 
 void CairoPainter::transform(const Matrix& m) {
-  if (hidden_) return;
+  if (state_.hidden) return;
   cairo_matrix_t local{m.a, m.b, m.c, m.d, m.tx, m.ty};
   cairo_matrix_t ctm, result;
   cairo_get_matrix(cr_, &ctm);
   cairo_matrix_multiply(&result, &local, &ctm);
-  double det = result.xx * result.yy - result.yx * result.xy;
-  // A clip scaled to nothing (a loader bar at width 0) is simply not drawn.
-  if (!std::isfinite(det) || std::fabs(det) < 1e-12 || !std::isfinite(result.x0) ||
-      !std::isfinite(result.y0)) {
-    hidden_ = true;
+  if (HidesEverything(result.xx, result.yx, result.xy, result.yy, result.x0, result.y0)) {
+    state_.hidden = true;
     return;
   }
   cairo_set_matrix(cr_, &result);
 }
 
 void CairoPainter::clipRect(const Rect& r) {
-  if (hidden_) return;
+  if (state_.hidden) return;
   cairo_new_path(cr_);
   cairo_rectangle(cr_, r.x, r.y, r.width, r.height);
   cairo_clip(cr_);
@@ -183,48 +178,41 @@ void CairoPainter::clipRect(const Rect& r) {
 // --- Group opacity ---------------------------------------------------------------------
 
 void CairoPainter::beginLayer(double alpha) {
-  hiddenStack_.push_back(hidden_);
-  if (hidden_ || !(alpha > 0)) {
-    hidden_ = true;
-    layers_.push_back(-1);
-    return;
+  switch (state_.beginLayer(alpha)) {
+    case LayerKind::Hidden:
+      break;
+    case LayerKind::Save:
+      cairo_save(cr_);
+      break;
+    case LayerKind::Group:
+      cairo_push_group(cr_);
+      break;
   }
-  if (alpha >= 1) {
-    cairo_save(cr_);
-    layers_.push_back(1);
-    return;
-  }
-  cairo_push_group(cr_);
-  layers_.push_back(alpha);
 }
 
 void CairoPainter::endLayer() {
-  HC_ASSERT(!layers_.empty(), "CairoPainter::endLayer without beginLayer");
-  if (layers_.empty()) return;
-  double alpha = layers_.back();
-  layers_.pop_back();
-  hidden_ = hiddenStack_.back();
-  hiddenStack_.pop_back();
-  if (alpha < 0) return;
-  if (alpha >= 1) {
+  std::optional<ClosedLayer> closed = state_.endLayer();
+  HC_ASSERT(closed, "CairoPainter::endLayer without beginLayer");
+  if (!closed || closed->kind == LayerKind::Hidden) return;
+  if (closed->kind == LayerKind::Save) {
     cairo_restore(cr_);
     return;
   }
   cairo_pop_group_to_source(cr_);
-  cairo_paint_with_alpha(cr_, alpha);
+  cairo_paint_with_alpha(cr_, closed->alpha);
 }
 
 // --- Drawing ------------------------------------------------------------------------------
 
 void CairoPainter::fillPath(const Path& path, const Color& color) {
-  if (hidden_ || !(color.a > 0) || path.empty()) return;
+  if (state_.hidden || !(color.a > 0) || path.empty()) return;
   appendPath(cr_, path);
   setColor(cr_, color);
   cairo_fill(cr_);
 }
 
 void CairoPainter::strokePath(const Path& path, const Stroke& stroke) {
-  if (hidden_ || !(stroke.color.a > 0) || !(stroke.width > 0) || path.empty()) return;
+  if (state_.hidden || !(stroke.color.a > 0) || !(stroke.width > 0) || path.empty()) return;
   appendPath(cr_, path);
   setColor(cr_, stroke.color);
   cairo_set_line_width(cr_, stroke.width);
@@ -322,7 +310,7 @@ bool CairoPainter::drawCachedArt(uint64_t key, double alpha, bool& stable) {
 Painter::ArtLookup CairoPainter::lookupArt(uint64_t key, double& contentAlpha, double alpha) {
   ArtCache& art = *art_;
   if (!art.enabled || !art.recording.empty()) return ArtLookup::Direct;
-  if (hidden_) return ArtLookup::Drawn;  // nothing of it would show
+  if (state_.hidden) return ArtLookup::Drawn;  // nothing of it would show
   cairo_matrix_t m;
   if (!deviceScale(cr_, m)) return ArtLookup::Direct;
   // Keys that stopped coming (the frames of a zoom) are let go now and then.
@@ -497,8 +485,8 @@ const std::vector<TextLine>& CairoPainter::layoutText(std::string_view text, con
 }
 
 void CairoPainter::drawText(std::string_view text, const TextStyle& style, const TextBox& box) {
-  if (hidden_ || text.empty() || !(style.color.a > 0) || !(style.size > 0) || !(box.width > 0) ||
-      !(box.height > 0))
+  if (state_.hidden || text.empty() || !(style.color.a > 0) || !(style.size > 0) ||
+      !(box.width > 0) || !(box.height > 0))
     return;
   const std::vector<TextLine>& lines = layoutText(text, style, box);
   FontMetrics& f = font(style);

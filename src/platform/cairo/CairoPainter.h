@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Painter.h"
+#include "platform/PainterState.h"
 #include "platform/Stage.h"
 #include "platform/TextLayout.h"
 
@@ -106,9 +107,7 @@ class CairoPainter : public Painter {
 
   cairo_t* cr_;
   std::unique_ptr<ArtCache> art_;
-  bool hidden_ = false;               // under a singular transform
-  std::vector<uint8_t> hiddenStack_;  // hidden_ at each open save()
-  std::vector<double> layers_;        // alpha of each open layer; < 0: not pushed (hidden)
+  PainterState<> state_;
   std::vector<std::unique_ptr<FontMetrics>> fonts_;
   FontMetrics* lastFont_ = nullptr;
   cairo_font_options_t* fontOptions_ = nullptr;

@@ -197,84 +197,63 @@ CanvasPainter::~CanvasPainter() = default;
 void CanvasPainter::beginFrame(int pixelWidth, int pixelHeight) {
   double scale = static_cast<double>(pixelWidth) / Stage::kWidth;
   hc_cv_begin_frame(id_, pixelWidth, pixelHeight, scale);
-  matrix_ = Matrix::scale(scale, scale);
-  hidden_ = false;
-  hiddenStack_.clear();
-  matrixStack_.clear();
-  layers_.clear();
+  state_.reset();
+  state_.saved = Matrix::scale(scale, scale);
 }
 
 void CanvasPainter::endFrame() {
-  HC_ASSERT(hiddenStack_.empty() && layers_.empty(), "CanvasPainter frame left a save open");
+  HC_ASSERT(state_.balanced(), "CanvasPainter frame left a save open");
   hc_cv_end_frame(id_);
 }
 
 void CanvasPainter::save() {
   hc_cv_save(id_);
-  hiddenStack_.push_back(hidden_);
-  matrixStack_.push_back(matrix_);
+  state_.save();
 }
 
 void CanvasPainter::restore() {
-  HC_ASSERT(!hiddenStack_.empty(), "CanvasPainter::restore without save");
-  if (hiddenStack_.empty()) return;
-  hc_cv_restore(id_);
-  hidden_ = hiddenStack_.back();
-  hiddenStack_.pop_back();
-  matrix_ = matrixStack_.back();
-  matrixStack_.pop_back();
+  bool open = state_.restore();
+  HC_ASSERT(open, "CanvasPainter::restore without save");
+  if (open) hc_cv_restore(id_);
 }
 
 void CanvasPainter::transform(const Matrix& m) {
-  if (hidden_) return;
-  Matrix result = matrix_ * m;
-  double det = result.a * result.d - result.b * result.c;
-  // A clip scaled to nothing (a loader bar at width 0) is simply not drawn.
-  if (!std::isfinite(det) || std::fabs(det) < 1e-12 || !std::isfinite(result.tx) ||
-      !std::isfinite(result.ty)) {
-    hidden_ = true;
+  if (state_.hidden) return;
+  Matrix result = state_.saved * m;
+  if (HidesEverything(result.a, result.b, result.c, result.d, result.tx, result.ty)) {
+    state_.hidden = true;
     return;
   }
-  matrix_ = result;
+  state_.saved = result;
   hc_cv_transform(id_, m.a, m.b, m.c, m.d, m.tx, m.ty);
 }
 
 void CanvasPainter::clipRect(const Rect& r) {
-  if (hidden_) return;
+  if (state_.hidden) return;
   hc_cv_clip_rect(id_, r.x, r.y, r.width, r.height);
 }
 
 void CanvasPainter::beginLayer(double alpha) {
-  hiddenStack_.push_back(hidden_);
-  matrixStack_.push_back(matrix_);
-  if (hidden_ || !(alpha > 0)) {
-    hidden_ = true;
-    layers_.push_back(-1);
-    return;
+  switch (state_.beginLayer(alpha)) {
+    case LayerKind::Hidden:
+      break;
+    case LayerKind::Save:
+      hc_cv_save(id_);
+      break;
+    case LayerKind::Group:
+      hc_cv_begin_layer(id_);
+      break;
   }
-  if (alpha >= 1) {
-    hc_cv_save(id_);
-    layers_.push_back(1);
-    return;
-  }
-  hc_cv_begin_layer(id_);
-  layers_.push_back(alpha);
 }
 
 void CanvasPainter::endLayer() {
-  HC_ASSERT(!layers_.empty(), "CanvasPainter::endLayer without beginLayer");
-  if (layers_.empty()) return;
-  double alpha = layers_.back();
-  layers_.pop_back();
-  hidden_ = hiddenStack_.back();
-  hiddenStack_.pop_back();
-  matrix_ = matrixStack_.back();
-  matrixStack_.pop_back();
-  if (alpha < 0) return;
-  if (alpha >= 1)
+  std::optional<ClosedLayer> closed = state_.endLayer();
+  HC_ASSERT(closed, "CanvasPainter::endLayer without beginLayer");
+  if (!closed || closed->kind == LayerKind::Hidden) return;
+  if (closed->kind == LayerKind::Save)
     hc_cv_restore(id_);
   else
-    hc_cv_end_layer(id_, alpha);
+    hc_cv_end_layer(id_, closed->alpha);
 }
 
 void CanvasPainter::sendPath(const Path& path) {
@@ -289,14 +268,14 @@ void CanvasPainter::sendPath(const Path& path) {
 }
 
 void CanvasPainter::fillPath(const Path& path, const Color& color) {
-  if (hidden_ || !(color.a > 0) || path.empty()) return;
+  if (state_.hidden || !(color.a > 0) || path.empty()) return;
   sendPath(path);
   hc_cv_path(id_, pathData_.data(), static_cast<int>(path.cmds().size()), 0, color.r, color.g,
              color.b, std::clamp(color.a, 0.0, 1.0), 0);
 }
 
 void CanvasPainter::strokePath(const Path& path, const Stroke& stroke) {
-  if (hidden_ || !(stroke.color.a > 0) || !(stroke.width > 0) || path.empty()) return;
+  if (state_.hidden || !(stroke.color.a > 0) || !(stroke.width > 0) || path.empty()) return;
   sendPath(path);
   const Color& c = stroke.color;
   hc_cv_path(id_, pathData_.data(), static_cast<int>(path.cmds().size()), 1, c.r, c.g, c.b,
@@ -356,8 +335,8 @@ const std::vector<TextLine>& CanvasPainter::layoutText(std::string_view text,
 }
 
 void CanvasPainter::drawText(std::string_view text, const TextStyle& style, const TextBox& box) {
-  if (hidden_ || text.empty() || !(style.color.a > 0) || !(style.size > 0) || !(box.width > 0) ||
-      !(box.height > 0))
+  if (state_.hidden || text.empty() || !(style.color.a > 0) || !(style.size > 0) ||
+      !(box.width > 0) || !(box.height > 0))
     return;
   const std::vector<TextLine>& lines = layoutText(text, style, box);
   FontMetrics& f = font(style);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Painter.h"
+#include "platform/PainterState.h"
 #include "platform/Stage.h"
 #include "platform/TextLayout.h"
 
@@ -55,12 +56,8 @@ class CanvasPainter : public Painter {
   TextLayout::Advance advanceOf(FontMetrics& f);
   void sendPath(const Path& path);
 
-  int id_;  // the JavaScript side's painter
-  bool hidden_ = false;
-  std::vector<uint8_t> hiddenStack_;
-  std::vector<Matrix> matrixStack_;
-  Matrix matrix_;               // current transform, stage units to device pixels
-  std::vector<double> layers_;  // alpha of each open layer; < 0: not pushed (hidden)
+  int id_;                      // the JavaScript side's painter
+  PainterState<Matrix> state_;  // saved: the transform, stage units to device pixels
   std::vector<std::unique_ptr<FontMetrics>> fonts_;
   FontMetrics* lastFont_ = nullptr;
   TextLayout layout_;
