@@ -2,6 +2,8 @@
 // achievement list.
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "assets/screens/ScreenKit.h"
 
@@ -269,79 +271,34 @@ void defineTitleClips(Library& lib) {
   lib.defineClip(clip("TitleGlowMC", 1, {art(geo(drawTitleGlow))}));
   lib.defineClip(clip("TitleRuroMC", 1, {art(geo(drawRuro))}));
   lib.defineClip(clip("TitleZevavaviMC", 1, {art(geo(drawZevavavi))}));
-  lib.defineClip(clip("TitleLogoMC", 1,
-                      {art(geo(drawLogo)),
-                       // An ink outline and drop shadow, so the word reads over any background.
-                       text({.x = -245,
-                             .y = -31,
-                             .width = 500,
-                             .height = 84,
-                             .text = "Housecrash",
-                             .size = 70,
-                             .color = kInk,
-                             .bold = true,
-                             .align = TextAlign::Center,
-                             .font = kFont}),
-                       text({.x = -253,
-                             .y = -38,
-                             .width = 500,
-                             .height = 84,
-                             .text = "Housecrash",
-                             .size = 70,
-                             .color = kInk,
-                             .bold = true,
-                             .align = TextAlign::Center,
-                             .font = kFont}),
-                       text({.x = -247,
-                             .y = -38,
-                             .width = 500,
-                             .height = 84,
-                             .text = "Housecrash",
-                             .size = 70,
-                             .color = kInk,
-                             .bold = true,
-                             .align = TextAlign::Center,
-                             .font = kFont}),
-                       text({.x = -250,
-                             .y = -41,
-                             .width = 500,
-                             .height = 84,
-                             .text = "Housecrash",
-                             .size = 70,
-                             .color = kInk,
-                             .bold = true,
-                             .align = TextAlign::Center,
-                             .font = kFont}),
-                       text({.x = -250,
-                             .y = -35,
-                             .width = 500,
-                             .height = 84,
-                             .text = "Housecrash",
-                             .size = 70,
-                             .color = kInk,
-                             .bold = true,
-                             .align = TextAlign::Center,
-                             .font = kFont}),
-                       text({.x = -250,
-                             .y = -38,
-                             .width = 500,
-                             .height = 84,
-                             .text = "Housecrash",
-                             .size = 70,
-                             .color = kCoral,
-                             .bold = true,
-                             .align = TextAlign::Center,
-                             .font = kFont}),
-                       text({.x = -250,
-                             .y = 48,
-                             .width = 500,
-                             .height = 24,
-                             .text = "Get the party crashers out of your flat!",
-                             .size = 16,
-                             .color = kCream,
-                             .bold = true,
-                             .align = TextAlign::Center,
-                             .font = kFont})}));
+  // An ink drop shadow and outline behind the coral word, so it reads over any background.
+  auto word = [](double dx, double dy, Color color) {
+    return text({.x = -250 + dx,
+                 .y = -38 + dy,
+                 .width = 500,
+                 .height = 84,
+                 .text = "Housecrash",
+                 .size = 70,
+                 .color = color,
+                 .bold = true,
+                 .align = TextAlign::Center,
+                 .font = kFont});
+  };
+  std::vector<Placement> logo = {art(geo(drawLogo))};
+  for (auto [dx, dy] : {std::pair{5.0, 7.0}, {-3.0, 0.0}, {3.0, 0.0}, {0.0, -3.0}, {0.0, 3.0}})
+    logo.push_back(word(dx, dy, kInk));
+  logo.push_back(word(0, 0, kCoral));
+  logo.push_back(text({.x = -250,
+                       .y = 48,
+                       .width = 500,
+                       .height = 24,
+                       .text = "Get the party crashers out of your flat!",
+                       .size = 16,
+                       .color = kCream,
+                       .bold = true,
+                       .align = TextAlign::Center,
+                       .font = kFont}));
+  lib.defineClip(clip("TitleLogoMC", 1, std::move(logo)));
 
   // --- Title menu ------------------------------------------------------------------------
   defineButton(lib, "PlayButtonMC", "PLAY",
